@@ -1,0 +1,71 @@
+#ifndef QUENDRALVOSS_TESTS_PLAYRESOURCES_H
+#define QUENDRALVOSS_TESTS_PLAYRESOURCES_H
+
+// Small stand-ins for every resource the play world loads: the pictures,
+// meshes, sounds and tracks of the play screen's parts, of room 0's records
+// and of every room's pinned list. Meshes are one triangle far behind every
+// camera and glow pictures are clear black, so a frame of play shows only the
+// fog colour and the overlay.
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "support/PngData.h"
+#include "support/TestDirectory.h"
+#include "support/WavData.h"
+
+namespace playtest {
+
+inline std::vector<uint8_t> farMeshBytes() {
+    std::vector<uint8_t> out = {'m', 's', 'h', '1'};
+    auto i32 = [&out](int32_t v) {
+        for (int i = 0; i < 4; ++i) out.push_back(static_cast<uint8_t>(static_cast<uint32_t>(v) >> (8 * i)));
+    };
+    i32(3);
+    for (int v = 0; v < 6; ++v) i32(v == 2 ? 10000 : 0);
+    i32(1);
+    i32(0);
+    for (int v = 0; v < 3; ++v) {
+        i32(-1000000);
+        i32(v * 100);
+        i32(v == 2 ? 100 : 0);
+    }
+    for (int v = 0; v < 9; ++v) out.push_back(v % 3 == 0 ? 127 : 0);
+    return out;
+}
+
+inline std::string resourcePath(int32_t n) { return "res/" + std::to_string(n) + ".dat"; }
+
+// Writes the scrambled bytes unless a stand-in of that name is already there
+// (the screens' own pictures keep their colours).
+inline void writeResourceOnce(const std::string& path, const std::vector<uint8_t>& bytes) {
+    if (readFileBytes(path).empty()) writeScrambledFile(path, bytes);
+}
+
+inline void writePlayResources() {
+    writeResourceOnce("res/0/0.dat", makePngBytes(4, 4, 255, 255, 255, 255));
+    for (int32_t n : {2, 3, 35, 6}) {
+        writeResourceOnce(resourcePath(n), makePngBytes(4, 4, 0, 0, 0, 0));
+    }
+    for (int32_t n : {117, 115, 275, 28, 62, 118, 51, 30, 47, 58, 31, 209, 179, 180, 181, 182, 185, 235, 238,
+                      249, 250}) {
+        writeResourceOnce(resourcePath(n), makePngBytes(4, 4, 90, 60, 30, 255));
+    }
+    for (int32_t n : {7,  8,  9,  10,  11,  12,  14,  15,  16,  13,  18,  20,  21,  22,  23,  24,  25,
+                      26, 27, 29, 32,  33,  36,  37,  50,  57,  63,  64,  65,  121, 122, 124, 149, 150,
+                      151, 152, 153, 170, 174, 186, 210, 211, 245, 248, 251}) {
+        writeResourceOnce(resourcePath(n), farMeshBytes());
+    }
+    std::vector<int32_t> sounds = {4, 278, 38, 39, 40, 277, 279, 302, 303, 308, 319, 42, 43, 44, 316,
+                                   337, 339, 341, 343, 344};
+    for (int32_t n = 280; n <= 301; ++n) sounds.push_back(n);
+    for (int32_t n = 328; n <= 335; ++n) sounds.push_back(n);
+    const std::vector<uint8_t> click = makeWavBytes(50);
+    for (int32_t n : sounds) writeResourceOnce(resourcePath(n), click);
+    const std::vector<uint8_t> track = makeWavBytes(200);
+    for (int32_t n : {1, 83, 93, 94, 154, 155, 273, 274, 345}) writeResourceOnce(resourcePath(n), track);
+}
+
+}  // namespace playtest
+
+#endif
