@@ -4,8 +4,9 @@
 #include <array>
 #include <cmath>
 #include <cstddef>
-#include <map>
-#include <utility>
+#include <cstdint>
+
+#include "engine/PlaneGrid.h"
 
 namespace {
 
@@ -13,17 +14,54 @@ namespace {
 // the origin) count as one.
 const float kNormalStep = 1e-4f;
 const float kDistanceStep = 1e-3f;
-// Triangles that only touch along an edge or at a corner do not overlap.
-const float kTouching = 1e-5f;
-
-typedef std::array<float, 2> Point;
-typedef std::array<Point, 3> Flat;
+// Faces are compared only where their boxes meet, each widened by this share
+// of its largest coordinate (plus one). Faces whose boxes lie apart cannot
+// share an area, and the widening keeps those that lie close enough for a
+// rounding of the overlap test to matter among the ones compared.
+const float kNearShare = 1e-6f;
 
 // The plane's key: the unit normal, which way the face looks included, and
 // the distance, both in steps.
 typedef std::array<long, 4> PlaneKey;
 
-bool planeOf(const float* p, PlaneKey& key, int& dropped) {
+// The planes met so far by their keys, each numbered in the order first met:
+// an open-addressed table, sized for count keys at most half full.
+class PlaneNumbers {
+public:
+    explicit PlaneNumbers(size_t count) {
+        size_t size = 16;
+        while (size < 2 * count) {
+            size *= 2;
+        }
+        slots.assign(size, kEmpty);
+    }
+    // The number of key's plane, a new one when it is met first.
+    uint32_t numberOf(const PlaneKey& key) {
+        uint64_t h = 0;
+        for (long c : key) {
+            h = (h ^ static_cast<uint64_t>(c)) * 0x9E3779B97F4A7C15ull;
+        }
+        size_t at = static_cast<size_t>(h >> 32) & (slots.size() - 1);
+        while (slots[at] != kEmpty) {
+            if (keys[slots[at]] == key) {
+                return slots[at];
+            }
+            at = (at + 1) & (slots.size() - 1);
+        }
+        slots[at] = static_cast<uint32_t>(keys.size());
+        keys.push_back(key);
+        return slots[at];
+    }
+    const PlaneKey& keyOf(uint32_t plane) const { return keys[plane]; }
+    uint32_t count() const { return static_cast<uint32_t>(keys.size()); }
+
+private:
+    static constexpr uint32_t kEmpty = UINT32_MAX;
+    std::vector<uint32_t> slots;
+    std::vector<PlaneKey> keys;
+};
+
+bool planeOf(const float* p, PlaneKey& key) {
     const float ux = p[3] - p[0], uy = p[4] - p[1], uz = p[5] - p[2];
     const float vx = p[6] - p[0], vy = p[7] - p[1], vz = p[8] - p[2];
     float n[3] = {uy * vz - uz * vy, uz * vx - ux * vz, ux * vy - uy * vx};
@@ -37,72 +75,86 @@ bool planeOf(const float* p, PlaneKey& key, int& dropped) {
     const float d = n[0] * p[0] + n[1] * p[1] + n[2] * p[2];
     key = {std::lround(n[0] / kNormalStep), std::lround(n[1] / kNormalStep), std::lround(n[2] / kNormalStep),
            std::lround(d / kDistanceStep)};
-    dropped = 0;
-    for (int k = 1; k < 3; ++k) {
-        if (std::fabs(n[k]) > std::fabs(n[dropped])) {
-            dropped = k;
-        }
-    }
     return true;
 }
 
-Flat flatten(const float* p, int dropped) {
-    const int a = dropped == 0 ? 1 : 0;
-    const int b = dropped == 2 ? 1 : 2;
-    return Flat{Point{p[a], p[b]}, Point{p[3 + a], p[3 + b]}, Point{p[6 + a], p[6 + b]}};
-}
-
-// Whether an edge of s separates s and t: both on its two sides, at most
-// touching.
-bool edgeSeparates(const Flat& s, const Flat& t) {
-    for (size_t e = 0; e < 3; ++e) {
-        const Point& a = s[e];
-        const Point& b = s[(e + 1) % 3];
-        const float nx = a[1] - b[1], ny = b[0] - a[0];
-        float sLow = INFINITY, sHigh = -INFINITY, tLow = INFINITY, tHigh = -INFINITY;
-        for (size_t k = 0; k < 3; ++k) {
-            const float ds = nx * s[k][0] + ny * s[k][1];
-            const float dt = nx * t[k][0] + ny * t[k][1];
-            sLow = std::fmin(sLow, ds), sHigh = std::fmax(sHigh, ds);
-            tLow = std::fmin(tLow, dt), tHigh = std::fmax(tHigh, dt);
-        }
-        const float slack = kTouching * (std::fabs(nx) + std::fabs(ny)) * (1.0f + std::fabs(sHigh) + std::fabs(tHigh));
-        if (sHigh <= tLow + slack || tHigh <= sLow + slack) {
-            return true;
+// The coordinate that a plane's faces are laid flat without: the one its
+// normal leans on most, the same for every face of the plane.
+int droppedOf(const PlaneKey& key) {
+    int dropped = 0;
+    for (int k = 1; k < 3; ++k) {
+        if (std::labs(key[k]) > std::labs(key[dropped])) {
+            dropped = k;
         }
     }
-    return false;
+    return dropped;
+}
+
+// Marks both faces of every overlapping pair among count faces from first.
+void markPlane(const FlatFace* first, uint32_t count, PlaneGrid& grid, std::vector<bool>& marks) {
+    grid.build(first, count, kNearShare);
+    grid.forEachNearPair([first, &marks](uint32_t a, uint32_t b) {
+        const uint32_t s = first[a].triangle;
+        const uint32_t t = first[b].triangle;
+        if ((!marks[s] || !marks[t]) && first[a].overlaps(first[b])) {
+            marks[s] = true;
+            marks[t] = true;
+        }
+    });
 }
 
 }  // namespace
 
+void groupFacesByPlane(const std::vector<float>& positions, std::vector<FlatFace>& faces,
+                       std::vector<uint32_t>& planeStarts) {
+    const size_t triangles = positions.size() / 9;
+    PlaneNumbers numbers(triangles);
+    // Each triangle's plane (none for one without area), then the planes'
+    // faces counted and laid out plane after plane in the triangles' order.
+    const uint32_t kNoPlane = UINT32_MAX;
+    std::vector<uint32_t> planeOfTriangle(triangles, kNoPlane);
+    for (size_t t = 0; t < triangles; ++t) {
+        PlaneKey key;
+        if (planeOf(&positions[9 * t], key)) {
+            planeOfTriangle[t] = numbers.numberOf(key);
+        }
+    }
+    planeStarts.assign(numbers.count() + 1, 0);
+    for (uint32_t plane : planeOfTriangle) {
+        if (plane != kNoPlane) {
+            ++planeStarts[plane + 1];
+        }
+    }
+    for (size_t p = 1; p < planeStarts.size(); ++p) {
+        planeStarts[p] += planeStarts[p - 1];
+    }
+    std::vector<uint32_t> next(planeStarts.begin(), planeStarts.end() - 1);
+    faces.resize(planeStarts.back());
+    for (size_t t = 0; t < triangles; ++t) {
+        const uint32_t plane = planeOfTriangle[t];
+        if (plane != kNoPlane) {
+            faces[next[plane]++] =
+                FlatFace::lay(static_cast<uint32_t>(t), &positions[9 * t], droppedOf(numbers.keyOf(plane)));
+        }
+    }
+}
+
+void addOverlappingFaces(const std::vector<float>& positions, std::vector<bool>& marks) {
+    std::vector<FlatFace> faces;
+    std::vector<uint32_t> planeStarts;
+    groupFacesByPlane(positions, faces, planeStarts);
+    PlaneGrid grid;
+    for (size_t p = 0; p + 1 < planeStarts.size(); ++p) {
+        const uint32_t count = planeStarts[p + 1] - planeStarts[p];
+        if (count > 1) {
+            markPlane(&faces[planeStarts[p]], count, grid, marks);
+        }
+    }
+}
+
 std::vector<bool> markOverlappingFaces(const std::vector<float>& positions) {
     std::vector<bool> marks(positions.size() / 9, false);
-    // The faces of each plane, by their triangle number.
-    std::map<PlaneKey, std::vector<std::pair<size_t, Flat>>> planes;
-    for (size_t t = 0; t + 9 <= positions.size(); t += 9) {
-        PlaneKey key;
-        int dropped = 0;
-        if (!planeOf(&positions[t], key, dropped)) {
-            continue;
-        }
-        planes[key].push_back(std::make_pair(t / 9, flatten(&positions[t], dropped)));
-    }
-    for (const auto& plane : planes) {
-        const std::vector<std::pair<size_t, Flat>>& faces = plane.second;
-        for (size_t i = 0; i < faces.size(); ++i) {
-            for (size_t j = i + 1; j < faces.size(); ++j) {
-                if (marks[faces[i].first] && marks[faces[j].first]) {
-                    continue;
-                }
-                if (!edgeSeparates(faces[i].second, faces[j].second) &&
-                    !edgeSeparates(faces[j].second, faces[i].second)) {
-                    marks[faces[i].first] = true;
-                    marks[faces[j].first] = true;
-                }
-            }
-        }
-    }
+    addOverlappingFaces(positions, marks);
     return marks;
 }
 

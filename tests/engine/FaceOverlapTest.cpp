@@ -1,8 +1,13 @@
 #include <gtest/gtest.h>
 
+#include <array>
+#include <cmath>
+#include <cstdint>
+#include <random>
 #include <vector>
 
 #include "engine/FaceOverlap.h"
+#include "support/PairwiseFaceMarks.h"
 
 namespace {
 
@@ -14,6 +19,80 @@ void triangle(std::vector<float>& p, const float (&a)[3], const float (&b)[3], c
 }
 
 const float kA[3] = {0, 0, 0}, kB[3] = {2, 0, 0}, kC[3] = {2, 2, 0}, kD[3] = {0, 2, 0};
+
+typedef std::array<float, 2> Flat2;
+
+// A plane of the made-up meshes: a point and two directions along it.
+struct MadeUpPlane {
+    float origin[3];
+    float u[3];
+    float v[3];
+};
+
+const MadeUpPlane kPlanes[] = {
+    {{0, 0, 0}, {1, 0, 0}, {0, 1, 0}},            // the floor
+    {{0, 0, 0}, {0, 1, 0}, {1, 0, 0}},            // the floor's back
+    {{3, -2, 1}, {0.6f, 0, 0.8f}, {0, 1, 0}},     // a slanted wall
+    {{0, 0, 2}, {0.7071068f, -0.7071068f, 0}, {0, 0, 1}},  // a wall at 45 degrees to x and y
+};
+
+// Appends the flat triangle a, b, c set into plane.
+void setInto(std::vector<float>& p, const MadeUpPlane& plane, const Flat2& a, const Flat2& b, const Flat2& c) {
+    for (const Flat2* corner : {&a, &b, &c}) {
+        for (int k = 0; k < 3; ++k) {
+            p.push_back(plane.origin[k] + (*corner)[0] * plane.u[k] + (*corner)[1] * plane.v[k]);
+        }
+    }
+}
+
+// A mesh of count triangles in the planes above, of sizes from a thousandth
+// to several units, bunched in a few places and spread wide: copies of
+// earlier ones, neighbours sharing an edge, small ones laid inside, slivers
+// and corners that meet.
+std::vector<float> madeUpMesh(uint32_t seed, int count) {
+    std::mt19937 random(seed);
+    std::uniform_real_distribution<float> unit(0.0f, 1.0f);
+    std::vector<float> p;
+    std::vector<std::array<Flat2, 3>> flats;
+    std::vector<int> planeOf;
+    const Flat2 bunches[3] = {{{0.0f, 0.0f}}, {{7.5f, -3.0f}}, {{-12.0f, 9.0f}}};
+    for (int t = 0; t < count; ++t) {
+        const float kind = unit(random);
+        int plane = static_cast<int>(unit(random) * 3.999f);
+        std::array<Flat2, 3> f;
+        if (kind < 0.15f && !flats.empty()) {
+            // An earlier face again, its corners in another order.
+            const size_t k = static_cast<size_t>(unit(random) * (flats.size() - 1));
+            f = {flats[k][1], flats[k][2], flats[k][0]};
+            plane = planeOf[k];
+        } else if (kind < 0.35f && !flats.empty()) {
+            // A neighbour across an edge, or a small face inside.
+            const size_t k = static_cast<size_t>(unit(random) * (flats.size() - 1));
+            const std::array<Flat2, 3>& e = flats[k];
+            const Flat2 mid = {(e[0][0] + e[1][0] + e[2][0]) / 3, (e[0][1] + e[1][1] + e[2][1]) / 3};
+            if (unit(random) < 0.5f) {
+                f = {e[1], e[0], Flat2{2 * e[0][0] + 2 * e[1][0] - 3 * mid[0], 2 * e[0][1] + 2 * e[1][1] - 3 * mid[1]}};
+            } else {
+                const float s = 0.1f + 0.5f * unit(random);
+                for (int c = 0; c < 3; ++c) {
+                    f[c] = {mid[0] + s * (e[c][0] - mid[0]), mid[1] + s * (e[c][1] - mid[1])};
+                }
+            }
+            plane = planeOf[k];
+        } else {
+            const float size = 0.001f * std::pow(5000.0f, unit(random));
+            const Flat2& bunch = bunches[t % 3];
+            const float spread = unit(random) < 0.5f ? 1.0f : 25.0f;
+            const Flat2 at = {bunch[0] + spread * (unit(random) - 0.5f), bunch[1] + spread * (unit(random) - 0.5f)};
+            const float thin = unit(random) < 0.2f ? 0.01f : 1.0f;
+            f = {at, Flat2{at[0] + size, at[1]}, Flat2{at[0] + size * unit(random), at[1] + thin * size}};
+        }
+        flats.push_back(f);
+        planeOf.push_back(plane);
+        setInto(p, kPlanes[plane], f[0], f[1], f[2]);
+    }
+    return p;
+}
 
 }  // namespace
 
@@ -65,4 +144,32 @@ TEST(FaceOverlap, MarksEachFaceThatOverlapsAnotherAndNoOther) {
     EXPECT_EQ((std::vector<bool>{true, false, true, false}), markOverlappingFaces(p));
     EXPECT_TRUE(facesOverlapInOnePlane(p));
     EXPECT_TRUE(markOverlappingFaces(std::vector<float>()).empty());
+}
+
+TEST(FaceOverlap, MarksAreThoseOfComparingEveryPairOfFaces) {
+    for (uint32_t seed = 1; seed <= 6; ++seed) {
+        const std::vector<float> p = madeUpMesh(seed, 2500);
+        const std::vector<bool> marks = markOverlappingFaces(p);
+        ASSERT_EQ(pairwiseFaceMarks(p), marks) << "seed " << seed;
+        // The meshes hold both kinds, so the comparison says something.
+        size_t marked = 0;
+        for (bool m : marks) {
+            marked += m ? 1 : 0;
+        }
+        EXPECT_GT(marked, 100u) << "seed " << seed;
+        EXPECT_LT(marked, marks.size() - 100) << "seed " << seed;
+    }
+}
+
+TEST(FaceOverlap, FacesOfAPlaneAtEqualAnglesAreLaidFlatAlike) {
+    // A face of the plane x + y = 2, whose normal leans on x and y alike, and
+    // a copy with one corner moved by a hundred-thousandth: one plane, but
+    // each normal on its own leans a little more on another axis. Laid flat
+    // along different axes the two would land apart.
+    std::vector<float> p;
+    const float a[3] = {1.9f, 0.1f, 0}, b[3] = {1.5f, 0.5f, 0}, c[3] = {1.7f, 0.3f, 1};
+    const float moved[3] = {1.90001f, 0.1f, 0};
+    triangle(p, a, b, c);
+    triangle(p, moved, b, c);
+    EXPECT_EQ((std::vector<bool>{true, true}), markOverlappingFaces(p));
 }
