@@ -33,7 +33,7 @@ public:
         while (size < 2 * count) {
             size *= 2;
         }
-        slots.assign(size, kEmpty);
+        slots.assign(size, Slot{0, kEmpty});
     }
     // The number of key's plane, a new one when it is met first.
     uint32_t numberOf(const PlaneKey& key) {
@@ -41,25 +41,37 @@ public:
         for (long c : key) {
             h = (h ^ static_cast<uint64_t>(c)) * 0x9E3779B97F4A7C15ull;
         }
-        size_t at = static_cast<size_t>(h >> 32) & (slots.size() - 1);
-        while (slots[at] != kEmpty) {
-            if (keys[slots[at]] == key) {
-                return slots[at];
+        const uint32_t hash = static_cast<uint32_t>(h >> 32);
+        size_t at = hash & (slots.size() - 1);
+        while (slots[at].plane != kEmpty) {
+            if (slots[at].hash == hash && keys[slots[at].plane] == key) {
+                return slots[at].plane;
             }
             at = (at + 1) & (slots.size() - 1);
         }
-        slots[at] = static_cast<uint32_t>(keys.size());
+        slots[at] = Slot{hash, static_cast<uint32_t>(keys.size())};
         keys.push_back(key);
-        return slots[at];
+        return slots[at].plane;
     }
     const PlaneKey& keyOf(uint32_t plane) const { return keys[plane]; }
     uint32_t count() const { return static_cast<uint32_t>(keys.size()); }
 
 private:
     static constexpr uint32_t kEmpty = UINT32_MAX;
-    std::vector<uint32_t> slots;
+    struct Slot {
+        uint32_t hash;
+        uint32_t plane;
+    };
+    std::vector<Slot> slots;
     std::vector<PlaneKey> keys;
 };
+
+// v / step rounded to the nearest whole number, halves away from zero, as
+// lround rounds it: in double precision the half is added exactly.
+long inSteps(float v, float step) {
+    const float steps = v / step;
+    return static_cast<long>(static_cast<double>(steps) + (steps < 0.0f ? -0.5 : 0.5));
+}
 
 bool planeOf(const float* p, PlaneKey& key) {
     const float ux = p[3] - p[0], uy = p[4] - p[1], uz = p[5] - p[2];
@@ -73,8 +85,8 @@ bool planeOf(const float* p, PlaneKey& key) {
         c /= length;
     }
     const float d = n[0] * p[0] + n[1] * p[1] + n[2] * p[2];
-    key = {std::lround(n[0] / kNormalStep), std::lround(n[1] / kNormalStep), std::lround(n[2] / kNormalStep),
-           std::lround(d / kDistanceStep)};
+    key = {inSteps(n[0], kNormalStep), inSteps(n[1], kNormalStep), inSteps(n[2], kNormalStep),
+           inSteps(d, kDistanceStep)};
     return true;
 }
 
@@ -109,30 +121,45 @@ void groupFacesByPlane(const std::vector<float>& positions, std::vector<FlatFace
                        std::vector<uint32_t>& planeStarts) {
     const size_t triangles = positions.size() / 9;
     PlaneNumbers numbers(triangles);
-    // Each triangle's plane (none for one without area), then the planes'
-    // faces counted and laid out plane after plane in the triangles' order.
+    // Each triangle's plane (none for one without area), then the faces of
+    // the planes that hold more than one counted and laid out plane after
+    // plane in the triangles' order.
     const uint32_t kNoPlane = UINT32_MAX;
     std::vector<uint32_t> planeOfTriangle(triangles, kNoPlane);
+    // Neighbours often share a plane (the two halves of a quad): the last
+    // plane met is tried first.
+    PlaneKey last = {0, 0, 0, 0};
+    uint32_t lastPlane = kNoPlane;
     for (size_t t = 0; t < triangles; ++t) {
         PlaneKey key;
         if (planeOf(&positions[9 * t], key)) {
-            planeOfTriangle[t] = numbers.numberOf(key);
+            if (lastPlane == kNoPlane || key != last) {
+                last = key;
+                lastPlane = numbers.numberOf(key);
+            }
+            planeOfTriangle[t] = lastPlane;
         }
     }
-    planeStarts.assign(numbers.count() + 1, 0);
+    std::vector<uint32_t> next(numbers.count(), 0);
     for (uint32_t plane : planeOfTriangle) {
         if (plane != kNoPlane) {
-            ++planeStarts[plane + 1];
+            ++next[plane];
         }
     }
-    for (size_t p = 1; p < planeStarts.size(); ++p) {
-        planeStarts[p] += planeStarts[p - 1];
+    planeStarts.assign(1, 0);
+    for (uint32_t& slot : next) {
+        const uint32_t count = slot;
+        slot = planeStarts.back();
+        if (count > 1) {
+            planeStarts.push_back(planeStarts.back() + count);
+        } else {
+            slot = kNoPlane;
+        }
     }
-    std::vector<uint32_t> next(planeStarts.begin(), planeStarts.end() - 1);
     faces.resize(planeStarts.back());
     for (size_t t = 0; t < triangles; ++t) {
         const uint32_t plane = planeOfTriangle[t];
-        if (plane != kNoPlane) {
+        if (plane != kNoPlane && next[plane] != kNoPlane) {
             faces[next[plane]++] =
                 FlatFace::lay(static_cast<uint32_t>(t), &positions[9 * t], droppedOf(numbers.keyOf(plane)));
         }
@@ -145,10 +172,7 @@ void addOverlappingFaces(const std::vector<float>& positions, std::vector<bool>&
     groupFacesByPlane(positions, faces, planeStarts);
     PlaneGrid grid;
     for (size_t p = 0; p + 1 < planeStarts.size(); ++p) {
-        const uint32_t count = planeStarts[p + 1] - planeStarts[p];
-        if (count > 1) {
-            markPlane(&faces[planeStarts[p]], count, grid, marks);
-        }
+        markPlane(&faces[planeStarts[p]], planeStarts[p + 1] - planeStarts[p], grid, marks);
     }
 }
 

@@ -14,10 +14,10 @@
 // A face and its back do not count: with back faces culled only one of them
 // is drawn from any side. Triangles without area are left out.
 
-// The triangles with an area laid flat and grouped by the plane they lie in
-// (planes closer than a small step count as one), each plane's faces in the
-// triangles' order and laid flat the same way: plane p's faces are
-// faces[planeStarts[p]] up to faces[planeStarts[p + 1]].
+// The triangles with an area that share their plane with another, laid flat
+// and grouped by that plane (planes closer than a small step count as one),
+// each plane's faces in the triangles' order and laid flat the same way:
+// plane p's faces are faces[planeStarts[p]] up to faces[planeStarts[p + 1]].
 void groupFacesByPlane(const std::vector<float>& positions, std::vector<FlatFace>& faces,
                        std::vector<uint32_t>& planeStarts);
 // Whether some triangle overlaps another.
