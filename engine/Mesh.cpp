@@ -74,7 +74,7 @@ void Mesh::clear() {
         glDeleteLists(displayList, listCount());
     }
     releaseVector(clusters);
-    releaseVector(faceSets);
+    releaseVector(overlappingVertices);
     frameCount = 0;
     vertexCount = 0;
     lastTime = -1.0f;
@@ -102,7 +102,7 @@ bool Mesh::load(const char* path) {
     }
     findBounds();
     findClusters();
-    findFaceSets();
+    findOverlappingFaces();
     if (frameCount == 1) {
         compile();
     }
@@ -250,43 +250,42 @@ void Mesh::findClusters() {
     }
 }
 
-void Mesh::findFaceSets() {
-    faceSets.clear();
+void Mesh::findOverlappingFaces() {
+    overlappingVertices.clear();
     const std::vector<bool> marks = frameCount > 0 ? markOverlappingFaces(framePositions[0]) : std::vector<bool>();
     overlappingFaces = std::find(marks.begin(), marks.end(), true) != marks.end();
     if (!overlappingFaces) {
         return;
     }
-    faceSets.resize(static_cast<size_t>(partCount()));
-    for (size_t k = 0; k < faceSets.size(); ++k) {
-        if (clusters.empty()) {
-            faceSets[k].split(marks, 0, vertexCount);
-        } else {
-            faceSets[k].split(marks, clusters[k].first, clusters[k].count);
+    overlappingVertices.resize(static_cast<size_t>(partCount()));
+    for (size_t k = 0; k < overlappingVertices.size(); ++k) {
+        const int32_t first = clusters.empty() ? 0 : clusters[k].first;
+        const int32_t count = clusters.empty() ? vertexCount : clusters[k].count;
+        for (int32_t v = first; v < first + count; v += 3) {
+            if (marks[static_cast<size_t>(v / 3)]) {
+                for (int32_t corner = 0; corner < 3; ++corner) {
+                    overlappingVertices[k].push_back(static_cast<uint32_t>(v + corner));
+                }
+            }
         }
     }
 }
 
 int32_t Mesh::partCount() const { return clusters.empty() ? 1 : static_cast<int32_t>(clusters.size()); }
 
-// A list per part; with overlapping faces then two more per part, its alone
-// and its overlapping faces.
-int32_t Mesh::listCount() const { return partCount() * (faceSets.empty() ? 1 : 3); }
+int32_t Mesh::listCount() const { return partCount() * (overlappingVertices.empty() ? 1 : 2); }
 
 uint32_t Mesh::listOf(int32_t part, MeshFaces faces) const {
     const uint32_t k = static_cast<uint32_t>(part);
-    if (faceSets.empty() || faces == MeshFaces::all) {
-        return displayList + k;
-    }
-    const uint32_t split = displayList + static_cast<uint32_t>(partCount()) + 2 * k;
-    return faces == MeshFaces::alone ? split : split + 1;
+    return faces == MeshFaces::all ? displayList + k : displayList + static_cast<uint32_t>(partCount()) + k;
 }
 
 void Mesh::drawPart(int32_t part, MeshFaces faces) {
-    const int32_t first = clusters.empty() ? 0 : clusters[static_cast<size_t>(part)].first;
-    const int32_t count = clusters.empty() ? vertexCount : clusters[static_cast<size_t>(part)].count;
-    if (faces != MeshFaces::all && !faceSets.empty()) {
-        const std::vector<uint32_t>& vertices = faceSets[static_cast<size_t>(part)].verticesOf(faces);
+    if (faces == MeshFaces::overlapping) {
+        if (overlappingVertices.empty()) {
+            return;
+        }
+        const std::vector<uint32_t>& vertices = overlappingVertices[static_cast<size_t>(part)];
         if (displayList == 0) {
             drawWorkElements(vertices);
         } else if (!vertices.empty()) {
@@ -295,9 +294,8 @@ void Mesh::drawPart(int32_t part, MeshFaces faces) {
         }
         return;
     }
-    if (faces == MeshFaces::overlapping) {
-        return;
-    }
+    const int32_t first = clusters.empty() ? 0 : clusters[static_cast<size_t>(part)].first;
+    const int32_t count = clusters.empty() ? vertexCount : clusters[static_cast<size_t>(part)].count;
     if (displayList == 0) {
         drawWorkArrays(first, count);
     } else {
@@ -323,13 +321,13 @@ void Mesh::compile() {
             }
             glEndList();
         }
-        for (size_t k = 0; k < faceSets.size(); ++k) {
-            glNewList(list + parts + 2 * static_cast<GLuint>(k), GL_COMPILE);
-            drawWorkElements(faceSets[k].alone);
-            glEndList();
-            glNewList(list + parts + 2 * static_cast<GLuint>(k) + 1, GL_COMPILE);
-            drawWorkElements(faceSets[k].overlapping);
-            glEndList();
+        // Parts without overlapping faces leave their second name unused.
+        for (size_t k = 0; k < overlappingVertices.size(); ++k) {
+            if (!overlappingVertices[k].empty()) {
+                glNewList(list + parts + static_cast<GLuint>(k), GL_COMPILE);
+                drawWorkElements(overlappingVertices[k]);
+                glEndList();
+            }
         }
         gVerticesSubmitted = submitted;
     }

@@ -4,7 +4,7 @@
 #include <cstdint>
 #include <vector>
 
-#include "engine/MeshFaceSets.h"
+#include "engine/MeshFaces.h"
 #include "engine/Vec3.h"
 
 class MemoryReader;
@@ -31,9 +31,8 @@ public:
     bool load(const char* path);
     // Draws the pose at time t (seconds) of the looping animation; texture,
     // colour and transform are the caller's. An empty mesh draws nothing.
-    // faces picks all of them or one side of hasOverlappingFaces's split (for
-    // a mesh without overlaps every face is alone); the faces of each set keep
-    // their order.
+    // faces picks all of them or only the overlapping ones (none for a mesh
+    // without overlaps), in the mesh's order.
     void draw(float t, MeshFaces faces = MeshFaces::all);
     // Draws at t clamped to the first and last key time.
     void drawClamped(float t);
@@ -87,7 +86,7 @@ public:
     const std::vector<Cluster>& getClusters() const { return clusters; }
     // Whether two triangles of the first keyframe lie in one plane over a
     // common area (facesOverlapInOnePlane), where a blended pass lands twice;
-    // such faces are the overlapping ones of draw's split.
+    // such faces are the ones draw gives for MeshFaces::overlapping.
     bool hasOverlappingFaces() const { return overlappingFaces; }
 
     // Test seam: the work positions, writable, so that a test can mark them
@@ -106,13 +105,14 @@ private:
     // The sphere over every keyframe of vertices first .. first + count - 1.
     void sphereOf(int32_t first, int32_t count, Vec3& centre, float& radius) const;
     void compile();
-    // The sets of overlapping and lone faces per part (cluster) from the first
-    // keyframe's marks, and hasOverlappingFaces.
-    void findFaceSets();
+    // The overlapping faces of each part (cluster) from the first keyframe's
+    // marks, and hasOverlappingFaces.
+    void findOverlappingFaces();
     // The clusters, or 1 for a mesh without them.
     int32_t partCount() const;
     int32_t listCount() const;
-    // The display list of part's faces.
+    // The display list of part's faces: one per part for all of them, then,
+    // with overlapping faces, one per part for those.
     uint32_t listOf(int32_t part, MeshFaces faces) const;
     // Draws part's faces from its list, or from the work arrays as posed.
     void drawPart(int32_t part, MeshFaces faces);
@@ -132,8 +132,9 @@ private:
     Vec3 boundsCentre;
     float boundsRadius;
     std::vector<Cluster> clusters;
-    // Per part, empty unless some faces overlap.
-    std::vector<MeshFaceSets> faceSets;
+    // Per part, the vertices of its overlapping faces in order; empty unless
+    // some faces overlap.
+    std::vector<std::vector<uint32_t>> overlappingVertices;
     bool overlappingFaces;
 };
 

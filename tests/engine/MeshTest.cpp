@@ -537,16 +537,15 @@ TEST_F(MeshTest, LargeMeshDrawsOnlyTheClustersInViewAndTheSamePixels) {
     EXPECT_TRUE(compiled.getClusters().empty());
 }
 
-TEST_F(MeshTest, OverlappingFacesDrawApartFromTheRestAndTogetherGiveTheWholeMesh) {
-    // The block row with the second triangle of block 6 (in view) laid over
-    // its first.
+TEST_F(MeshTest, OverlappingFacesDrawOnTheirOwnAndOverTheWholeMeshChangeNoPixel) {
+    // The block row with the second half of block 6 (in view) laid over its
+    // first half.
     MeshFile overlapping = blockRow({0, 10000});
     MeshFile compiledFile = blockRow({0});
     for (MeshFile* file : {&overlapping, &compiledFile}) {
         for (MeshFileFrame& frame : file->frames) {
-            const size_t first = 3 * 6 * 768;
-            std::copy(frame.positions.begin() + first, frame.positions.begin() + first + 9,
-                      frame.positions.begin() + first + 9);
+            const auto first = frame.positions.begin() + 3 * 6 * 768;
+            std::copy(first, first + 3 * 384, first + 3 * 384);
         }
     }
     ASSERT_TRUE(write("res/1.dat", overlapping));
@@ -564,37 +563,44 @@ TEST_F(MeshTest, OverlappingFacesDrawApartFromTheRestAndTogetherGiveTheWholeMesh
         startFrame();
         mesh->draw(0.0f);
         const std::vector<uint8_t> whole = readWindow(kWidth, kHeight);
-        startFrame();
-        gVerticesSubmitted = 0;
-        mesh->draw(0.0f, MeshFaces::alone);
-        EXPECT_EQ(static_cast<uint64_t>(mesh->vertexCount - 6), gVerticesSubmitted);
         gVerticesSubmitted = 0;
         mesh->draw(0.0f, MeshFaces::overlapping);
-        EXPECT_EQ(6u, gVerticesSubmitted);
+        EXPECT_EQ(768u, gVerticesSubmitted);
         EXPECT_EQ(whole, readWindow(kWidth, kHeight));
+        // On their own they are block 6's first half, at y 17 to 20.84 and z
+        // 16 to 17.92 (two pixels a unit), and nothing else.
+        startFrame();
+        mesh->draw(0.0f, MeshFaces::overlapping);
+        const std::vector<uint8_t> alone = readWindow(kWidth, kHeight);
+        int inside = 0;
+        int outside = 0;
+        for (size_t k = 0; k < alone.size(); k += 4) {
+            const float y = (static_cast<float>((k / 4) % kWidth) + 0.5f) / 2.0f;
+            const float z = (static_cast<float>((k / 4) / kWidth) + 0.5f) / 2.0f;
+            const bool drawn = alone[k] > 0;
+            (y > 16.5f && y < 21.5f && z > 15.5f && z < 18.5f ? inside : outside) += drawn ? 1 : 0;
+        }
+        EXPECT_GT(inside, 8);
+        EXPECT_EQ(0, outside);
 
         startFrame();
         ViewFrustum view;
         view.setFromCurrentMatrices();
-        gVerticesSubmitted = 0;
-        mesh->drawInView(0.0f, view, MeshFaces::alone);
-        EXPECT_EQ(6u * 768u - 6u, gVerticesSubmitted);
+        mesh->drawInView(0.0f, view);
+        EXPECT_EQ(whole, readWindow(kWidth, kHeight));
         gVerticesSubmitted = 0;
         mesh->drawInView(0.0f, view, MeshFaces::overlapping);
-        EXPECT_EQ(6u, gVerticesSubmitted);
+        EXPECT_EQ(768u, gVerticesSubmitted);
         EXPECT_EQ(whole, readWindow(kWidth, kHeight));
     }
-    // Without overlaps every face is alone.
     EXPECT_FALSE(plain.hasOverlappingFaces());
     gVerticesSubmitted = 0;
     plain.draw(0.0f, MeshFaces::overlapping);
     EXPECT_EQ(0u, gVerticesSubmitted);
-    plain.draw(0.0f, MeshFaces::alone);
-    EXPECT_EQ(static_cast<uint64_t>(plain.vertexCount), gVerticesSubmitted);
 
-    // The lists of both sets go with the mesh.
+    // A second list per part, for the overlapping faces, goes with the mesh.
     const GLuint list = compiled.getDisplayList();
-    EXPECT_TRUE(glIsList(list + 35));
+    EXPECT_TRUE(glIsList(list + 23));
     compiled.clear();
-    EXPECT_FALSE(glIsList(list + 35));
+    EXPECT_FALSE(glIsList(list + 23));
 }

@@ -169,15 +169,20 @@ TEST_F(SceneObjectReflectionTest, FacesLaidOnOneAnotherKeepTheirSecondPass) {
          {quadFacingMinusX(-0.1f, -1.5f, -1.0f, 1.0f), quadFacingMinusX(-0.5f, -1.0f, -0.5f, 0.5f)}) {
         faces.insert(faces.end(), more.begin(), more.end());
     }
+    // Animated, drawn from its arrays, and still, from display lists.
     writeMesh(11, makeMeshBytes({Frame{0.0f, faces}, Frame{1.0f, faces}}));
-    object->setSceneObjectMesh(11);
-    ASSERT_TRUE(object->isReflectionJoinable());
-    ASSERT_TRUE(object->isReflectionLeftOver());
-    const std::vector<uint8_t> twoPasses = drawTwoPasses(true);
-    // The strip's reflection lands twice in the two passes; the pass left
-    // over keeps that, and one pass alone would not.
-    EXPECT_LE(largestDifference(twoPasses, drawJoined(true)), 2);
-    EXPECT_GT(largestDifference(twoPasses, drawJoined(false)), 10);
+    writeMesh(12, makeMeshBytes({Frame{0.0f, faces}}));
+    for (int32_t mesh : {11, 12}) {
+        SCOPED_TRACE(mesh);
+        object->setSceneObjectMesh(mesh);
+        ASSERT_TRUE(object->isReflectionJoinable());
+        ASSERT_TRUE(object->isReflectionLeftOver());
+        const std::vector<uint8_t> twoPasses = drawTwoPasses(true);
+        // The strip's reflection lands twice in the two passes; the pass left
+        // over keeps that, and one pass alone would not.
+        EXPECT_LE(largestDifference(twoPasses, drawJoined(true)), 2);
+        EXPECT_GT(largestDifference(twoPasses, drawJoined(false)), 10);
+    }
 
     // A cross-fade blends whole meshes, which cannot be split: both passes.
     object->crossFadeSceneObjectMesh(10, 1.0f);
