@@ -1,12 +1,9 @@
 #include "engine/FaceOverlap.h"
 
 #include <algorithm>
-#include <array>
 #include <cmath>
 #include <cstddef>
 #include <cstdint>
-
-#include "engine/PlaneGrid.h"
 
 namespace {
 
@@ -19,52 +16,6 @@ const float kDistanceStep = 1e-3f;
 // share an area, and the widening keeps those that lie close enough for a
 // rounding of the overlap test to matter among the ones compared.
 const float kNearShare = 1e-6f;
-
-// The plane's key: the unit normal, which way the face looks included, and
-// the distance, both in steps.
-typedef std::array<long, 4> PlaneKey;
-
-// The planes met so far by their keys, each numbered in the order first met:
-// an open-addressed table, sized for count keys at most half full.
-class PlaneNumbers {
-public:
-    explicit PlaneNumbers(size_t count) {
-        size_t size = 16;
-        while (size < 2 * count) {
-            size *= 2;
-        }
-        slots.assign(size, Slot{0, kEmpty});
-    }
-    // The number of key's plane, a new one when it is met first.
-    uint32_t numberOf(const PlaneKey& key) {
-        uint64_t h = 0;
-        for (long c : key) {
-            h = (h ^ static_cast<uint64_t>(c)) * 0x9E3779B97F4A7C15ull;
-        }
-        const uint32_t hash = static_cast<uint32_t>(h >> 32);
-        size_t at = hash & (slots.size() - 1);
-        while (slots[at].plane != kEmpty) {
-            if (slots[at].hash == hash && keys[slots[at].plane] == key) {
-                return slots[at].plane;
-            }
-            at = (at + 1) & (slots.size() - 1);
-        }
-        slots[at] = Slot{hash, static_cast<uint32_t>(keys.size())};
-        keys.push_back(key);
-        return slots[at].plane;
-    }
-    const PlaneKey& keyOf(uint32_t plane) const { return keys[plane]; }
-    uint32_t count() const { return static_cast<uint32_t>(keys.size()); }
-
-private:
-    static constexpr uint32_t kEmpty = UINT32_MAX;
-    struct Slot {
-        uint32_t hash;
-        uint32_t plane;
-    };
-    std::vector<Slot> slots;
-    std::vector<PlaneKey> keys;
-};
 
 // v / step rounded to the nearest whole number, halves away from zero, as
 // lround rounds it: in double precision the half is added exactly.
@@ -117,15 +68,14 @@ void markPlane(const FlatFace* first, uint32_t count, PlaneGrid& grid, std::vect
 
 }  // namespace
 
-void groupFacesByPlane(const std::vector<float>& positions, std::vector<FlatFace>& faces,
-                       std::vector<uint32_t>& planeStarts) {
+void FaceOverlap::groupFacesByPlane(const std::vector<float>& positions) {
     const size_t triangles = positions.size() / 9;
-    PlaneNumbers numbers(triangles);
+    numbers.reset(triangles);
     // Each triangle's plane (none for one without area), then the faces of
     // the planes that hold more than one counted and laid out plane after
     // plane in the triangles' order.
     const uint32_t kNoPlane = UINT32_MAX;
-    std::vector<uint32_t> planeOfTriangle(triangles, kNoPlane);
+    planeOfTriangle.assign(triangles, kNoPlane);
     // Neighbours often share a plane (the two halves of a quad): the last
     // plane met is tried first.
     PlaneKey last = {0, 0, 0, 0};
@@ -140,23 +90,21 @@ void groupFacesByPlane(const std::vector<float>& positions, std::vector<FlatFace
             planeOfTriangle[t] = lastPlane;
         }
     }
-    std::vector<uint32_t> next(numbers.count(), 0);
+    next.assign(numbers.count(), 0);
     for (uint32_t plane : planeOfTriangle) {
         if (plane != kNoPlane) {
             ++next[plane];
         }
     }
-    planeStarts.assign(1, 0);
+    starts.assign(1, 0);
     for (uint32_t& slot : next) {
         const uint32_t count = slot;
-        slot = planeStarts.back();
+        slot = count > 1 ? starts.back() : kNoPlane;
         if (count > 1) {
-            planeStarts.push_back(planeStarts.back() + count);
-        } else {
-            slot = kNoPlane;
+            starts.push_back(starts.back() + count);
         }
     }
-    faces.resize(planeStarts.back());
+    faces.resize(starts.back());
     for (size_t t = 0; t < triangles; ++t) {
         const uint32_t plane = planeOfTriangle[t];
         if (plane != kNoPlane && next[plane] != kNoPlane) {
@@ -166,19 +114,16 @@ void groupFacesByPlane(const std::vector<float>& positions, std::vector<FlatFace
     }
 }
 
-void addOverlappingFaces(const std::vector<float>& positions, std::vector<bool>& marks) {
-    std::vector<FlatFace> faces;
-    std::vector<uint32_t> planeStarts;
-    groupFacesByPlane(positions, faces, planeStarts);
-    PlaneGrid grid;
-    for (size_t p = 0; p + 1 < planeStarts.size(); ++p) {
-        markPlane(&faces[planeStarts[p]], planeStarts[p + 1] - planeStarts[p], grid, marks);
+void FaceOverlap::addOverlappingFaces(const std::vector<float>& positions, std::vector<bool>& marks) {
+    groupFacesByPlane(positions);
+    for (size_t p = 0; p + 1 < starts.size(); ++p) {
+        markPlane(&faces[starts[p]], starts[p + 1] - starts[p], grid, marks);
     }
 }
 
 std::vector<bool> markOverlappingFaces(const std::vector<float>& positions) {
     std::vector<bool> marks(positions.size() / 9, false);
-    addOverlappingFaces(positions, marks);
+    FaceOverlap().addOverlappingFaces(positions, marks);
     return marks;
 }
 

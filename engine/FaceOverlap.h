@@ -5,6 +5,8 @@
 #include <vector>
 
 #include "engine/FlatFace.h"
+#include "engine/PlaneGrid.h"
+#include "engine/PlaneNumbers.h"
 
 // Positions are a mesh pose: 3 floats a vertex, 3 vertices a triangle.
 //
@@ -13,19 +15,37 @@
 // depth test, so a pass blended over such a mesh lands on those pixels twice.
 // A face and its back do not count: with back faces culled only one of them
 // is drawn from any side. Triangles without area are left out.
+//
+// FaceOverlap finds them pose after pose, keeping its working storage from
+// one to the next, so that the keyframes of a mesh are looked at for the cost
+// of their faces.
+class FaceOverlap {
+public:
+    // Sets marks[t] (marks holding one per triangle) for every triangle t of
+    // positions that overlaps another; the other marks stay as they are.
+    void addOverlappingFaces(const std::vector<float>& positions, std::vector<bool>& marks);
+    // Lays flat the triangles with an area that share their plane with
+    // another, grouped by that plane (planes closer than a small step count
+    // as one), each plane's faces in the triangles' order and laid flat the
+    // same way: plane p's are planeFaces()[planeStarts()[p]] up to
+    // planeFaces()[planeStarts()[p + 1]]. They stay until the next call.
+    void groupFacesByPlane(const std::vector<float>& positions);
+    const std::vector<FlatFace>& planeFaces() const { return faces; }
+    const std::vector<uint32_t>& planeStarts() const { return starts; }
 
-// The triangles with an area that share their plane with another, laid flat
-// and grouped by that plane (planes closer than a small step count as one),
-// each plane's faces in the triangles' order and laid flat the same way:
-// plane p's faces are faces[planeStarts[p]] up to faces[planeStarts[p + 1]].
-void groupFacesByPlane(const std::vector<float>& positions, std::vector<FlatFace>& faces,
-                       std::vector<uint32_t>& planeStarts);
-// Whether some triangle overlaps another.
+private:
+    PlaneNumbers numbers;
+    std::vector<uint32_t> planeOfTriangle;
+    // Per plane, where its next face goes; none for a plane of one face.
+    std::vector<uint32_t> next;
+    std::vector<FlatFace> faces;
+    std::vector<uint32_t> starts;
+    PlaneGrid grid;
+};
+
+// Whether some triangle of positions overlaps another.
 bool facesOverlapInOnePlane(const std::vector<float>& positions);
 // Per triangle of positions, whether it overlaps another.
 std::vector<bool> markOverlappingFaces(const std::vector<float>& positions);
-// Sets marks[t] (marks holding one per triangle) for every triangle t that
-// overlaps another; the other marks stay as they are.
-void addOverlappingFaces(const std::vector<float>& positions, std::vector<bool>& marks);
 
 #endif

@@ -252,7 +252,16 @@ void Mesh::findClusters() {
 
 void Mesh::findOverlappingFaces() {
     overlappingVertices.clear();
-    const std::vector<bool> marks = frameCount > 0 ? markOverlappingFaces(framePositions[0]) : std::vector<bool>();
+    // Every pose blends two keyframes, and faces that overlap in one keyframe
+    // may lie apart in the first (a prop that unfolds, a hat put on): all are
+    // looked at, but for a keyframe that repeats the one before it.
+    std::vector<bool> marks(static_cast<size_t>(vertexCount / 3), false);
+    FaceOverlap overlap;
+    for (int32_t k = 0; k < frameCount; ++k) {
+        if (k == 0 || framePositions[k] != framePositions[k - 1]) {
+            overlap.addOverlappingFaces(framePositions[k], marks);
+        }
+    }
     overlappingFaces = std::find(marks.begin(), marks.end(), true) != marks.end();
     if (!overlappingFaces) {
         return;

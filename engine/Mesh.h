@@ -84,9 +84,10 @@ public:
     // The runs, in order and covering every vertex, of a mesh large enough
     // that a view often sees only part of it; empty for the others.
     const std::vector<Cluster>& getClusters() const { return clusters; }
-    // Whether two triangles of the first keyframe lie in one plane over a
-    // common area (facesOverlapInOnePlane), where a blended pass lands twice;
-    // such faces are the ones draw gives for MeshFaces::overlapping.
+    // Whether two triangles of some keyframe lie in one plane over a common
+    // area (facesOverlapInOnePlane), where a blended pass lands twice; the
+    // faces that do in any keyframe are the ones draw gives for
+    // MeshFaces::overlapping.
     bool hasOverlappingFaces() const { return overlappingFaces; }
 
     // Test seam: the work positions, writable, so that a test can mark them
@@ -105,7 +106,7 @@ private:
     // The sphere over every keyframe of vertices first .. first + count - 1.
     void sphereOf(int32_t first, int32_t count, Vec3& centre, float& radius) const;
     void compile();
-    // The overlapping faces of each part (cluster) from the first keyframe's
+    // The overlapping faces of each part (cluster) from every keyframe's
     // marks, and hasOverlappingFaces.
     void findOverlappingFaces();
     // The clusters, or 1 for a mesh without them.

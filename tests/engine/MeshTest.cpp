@@ -604,3 +604,35 @@ TEST_F(MeshTest, OverlappingFacesDrawOnTheirOwnAndOverTheWholeMeshChangeNoPixel)
     compiled.clear();
     EXPECT_FALSE(glIsList(list + 23));
 }
+
+TEST_F(MeshTest, FacesThatOverlapInAnyKeyframeAreTheOverlappingOnes) {
+    // Three triangles: the first two apart in the first keyframe, the second
+    // laid on the first in the third; the third apart in all. The second
+    // keyframe holds the first.
+    MeshFile file = triangleMesh({triangleFrame(0, 10, 10), triangleFrame(5000, 10, 10), triangleFrame(10000, 10, 10)});
+    file.vertexCount = 9;
+    file.texCoords.assign(18, 0);
+    const float second[3] = {20, 20, 10};
+    for (size_t k = 0; k < 3; ++k) {
+        for (float z : {10.0f, 30.0f}) {
+            const MeshFileFrame more = triangleFrame(0, z == 30.0f ? 10.0f : second[k], z);
+            file.frames[k].positions.insert(file.frames[k].positions.end(), more.positions.begin(),
+                                            more.positions.end());
+            file.frames[k].normals.insert(file.frames[k].normals.end(), more.normals.begin(), more.normals.end());
+        }
+    }
+    ASSERT_TRUE(write("res/1.dat", file));
+    Mesh mesh;
+    ASSERT_TRUE(mesh.load("res/1.dat"));
+    EXPECT_TRUE(mesh.hasOverlappingFaces());
+    gVerticesSubmitted = 0;
+    mesh.draw(0.0f, MeshFaces::overlapping);
+    EXPECT_EQ(6u, gVerticesSubmitted);
+
+    // Apart in every keyframe, none overlap.
+    file.frames[2] = file.frames[1];
+    file.frames[2].time = 10000;
+    ASSERT_TRUE(write("res/2.dat", file));
+    ASSERT_TRUE(mesh.load("res/2.dat"));
+    EXPECT_FALSE(mesh.hasOverlappingFaces());
+}

@@ -9,9 +9,10 @@
 // The overlap marks of a pose found the slow way, every face of a plane
 // compared with every other: what markOverlappingFaces must give.
 inline std::vector<bool> pairwiseFaceMarks(const std::vector<float>& positions) {
-    std::vector<FlatFace> faces;
-    std::vector<uint32_t> planeStarts;
-    groupFacesByPlane(positions, faces, planeStarts);
+    FaceOverlap overlap;
+    overlap.groupFacesByPlane(positions);
+    const std::vector<FlatFace>& faces = overlap.planeFaces();
+    const std::vector<uint32_t>& planeStarts = overlap.planeStarts();
     std::vector<bool> marks(positions.size() / 9, false);
     for (size_t p = 0; p + 1 < planeStarts.size(); ++p) {
         for (uint32_t i = planeStarts[p]; i < planeStarts[p + 1]; ++i) {
