@@ -78,13 +78,11 @@ void FaceOverlap::groupFacesByPlane(const std::vector<float>& positions) {
     planeOfTriangle.assign(triangles, kNoPlane);
     // Neighbours often share a plane (the two halves of a quad): the last
     // plane met is tried first.
-    PlaneKey last = {0, 0, 0, 0};
     uint32_t lastPlane = kNoPlane;
     for (size_t t = 0; t < triangles; ++t) {
         PlaneKey key;
         if (planeOf(&positions[9 * t], key)) {
-            if (lastPlane == kNoPlane || key != last) {
-                last = key;
+            if (lastPlane == kNoPlane || key != numbers.keyOf(lastPlane)) {
                 lastPlane = numbers.numberOf(key);
             }
             planeOfTriangle[t] = lastPlane;

@@ -50,3 +50,14 @@ uint32_t MemoryReader::readU32() {
     return static_cast<uint32_t>(p[0]) | (static_cast<uint32_t>(p[1]) << 8) |
            (static_cast<uint32_t>(p[2]) << 16) | (static_cast<uint32_t>(p[3]) << 24);
 }
+
+const uint8_t* MemoryReader::readBlock(int32_t count) {
+    if (!data || count < 0 || length - position < count) {
+        errorFlag = 1;
+        return nullptr;
+    }
+    errorFlag = 0;
+    const uint8_t* p = data.get() + position;
+    position += count;
+    return p;
+}

@@ -25,6 +25,10 @@ public:
     // The next four bytes as a little-endian word, or 0 and a failure when
     // fewer than four are left (position unchanged).
     uint32_t readU32();
+    // The next count bytes where they lie in the buffer, or null and a
+    // failure when fewer are left (position unchanged); they stay valid until
+    // the next load or release.
+    const uint8_t* readBlock(int32_t count);
 
     int32_t getPosition() const { return position; }
     int32_t getLength() const { return length; }

@@ -24,6 +24,12 @@ float fixedToFloat(int32_t value) {
 
 int32_t readI32(MemoryReader& reader) { return static_cast<int32_t>(reader.readU32()); }
 
+// The little-endian signed word at p.
+int32_t wordAt(const uint8_t* p) {
+    return static_cast<int32_t>(static_cast<uint32_t>(p[0]) | (static_cast<uint32_t>(p[1]) << 8) |
+                                (static_cast<uint32_t>(p[2]) << 16) | (static_cast<uint32_t>(p[3]) << 24));
+}
+
 // Bytes left to read.
 int64_t remaining(const MemoryReader& reader) {
     return static_cast<int64_t>(reader.getLength()) - static_cast<int64_t>(reader.getPosition());
@@ -126,15 +132,15 @@ bool Mesh::parse(MemoryReader& reader) {
         return false;
     }
     vertexCount = v;
-    texCoords.resize(2 * static_cast<size_t>(v));
-    for (int32_t k = 0; k < 2 * v; ++k) {
-        texCoords[k] = fixedToFloat(readI32(reader));
-        if (k % 2 == 1) {
-            texCoords[k] = 1.0f - texCoords[k];
-        }
-    }
-    if (reader.failed()) {
+    // Each section is taken from the buffer whole and decoded in place.
+    const uint8_t* uv = reader.readBlock(8 * v);
+    if (!uv) {
         return false;
+    }
+    texCoords.resize(2 * static_cast<size_t>(v));
+    for (size_t k = 0; k < texCoords.size(); k += 2) {
+        texCoords[k] = fixedToFloat(wordAt(uv + 4 * k));
+        texCoords[k + 1] = 1.0f - fixedToFloat(wordAt(uv + 4 * k + 4));
     }
     const int32_t f = readI32(reader);
     if (reader.failed() || f < 1) {
@@ -150,20 +156,23 @@ bool Mesh::parse(MemoryReader& reader) {
     frameCount = f;
     float previous = 0.0f;
     for (int32_t k = 0; k < f; ++k) {
-        const float time = fixedToFloat(readI32(reader));
+        const uint8_t* record = reader.readBlock(4 + 15 * v);
+        if (!record) {
+            return false;
+        }
+        const float time = fixedToFloat(wordAt(record));
         if (time < 0.0f || time < previous) {
             return false;
         }
         keyTimes[k] = time;
         previous = time;
+        const uint8_t* positions = record + 4;
+        const uint8_t* normals = positions + 4 * floats;
+        float* position = framePositions[k].data();
+        float* normal = frameNormals[k].data();
         for (size_t n = 0; n < floats; ++n) {
-            framePositions[k][n] = fixedToFloat(readI32(reader));
-        }
-        for (size_t n = 0; n < floats; ++n) {
-            frameNormals[k][n] = static_cast<float>(static_cast<int8_t>(reader.readByte())) / 127.0f;
-        }
-        if (reader.failed()) {
-            return false;
+            position[n] = fixedToFloat(wordAt(positions + 4 * n));
+            normal[n] = static_cast<float>(static_cast<int8_t>(normals[n])) / 127.0f;
         }
     }
     workPositions.resize(floats);
@@ -179,9 +188,11 @@ void Mesh::sphereOf(int32_t first, int32_t count, Vec3& centre, float& radius) c
     const size_t from = 3 * static_cast<size_t>(first);
     const size_t to = from + 3 * static_cast<size_t>(count);
     for (const std::vector<float>& frame : framePositions) {
-        for (size_t n = from; n < to; ++n) {
-            low[n % 3] = std::min(low[n % 3], frame[n]);
-            high[n % 3] = std::max(high[n % 3], frame[n]);
+        for (size_t n = from; n < to; n += 3) {
+            for (size_t k = 0; k < 3; ++k) {
+                low[k] = std::min(low[k], frame[n + k]);
+                high[k] = std::max(high[k], frame[n + k]);
+            }
         }
     }
     centre.set(0.5f * (low[0] + high[0]), 0.5f * (low[1] + high[1]), 0.5f * (low[2] + high[2]));
@@ -217,9 +228,11 @@ void Mesh::findClusters() {
         float tLow[3] = {FLT_MAX, FLT_MAX, FLT_MAX};
         float tHigh[3] = {-FLT_MAX, -FLT_MAX, -FLT_MAX};
         for (const std::vector<float>& frame : framePositions) {
-            for (size_t n = 3 * static_cast<size_t>(v); n < 3 * static_cast<size_t>(v + 3); ++n) {
-                tLow[n % 3] = std::min(tLow[n % 3], frame[n]);
-                tHigh[n % 3] = std::max(tHigh[n % 3], frame[n]);
+            for (size_t n = 3 * static_cast<size_t>(v); n < 3 * static_cast<size_t>(v + 3); n += 3) {
+                for (size_t k = 0; k < 3; ++k) {
+                    tLow[k] = std::min(tLow[k], frame[n + k]);
+                    tHigh[k] = std::max(tHigh[k], frame[n + k]);
+                }
             }
         }
         float extent = 0.0f;

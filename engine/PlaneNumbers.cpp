@@ -10,10 +10,10 @@ void PlaneNumbers::reset(size_t count) {
 }
 
 uint32_t PlaneNumbers::numberOf(const PlaneKey& key) {
-    uint64_t h = 0;
-    for (long c : key) {
-        h = (h ^ static_cast<uint64_t>(c)) * 0x9E3779B97F4A7C15ull;
-    }
+    const uint64_t h = static_cast<uint64_t>(key[0]) * 0x9E3779B97F4A7C15ull +
+                       static_cast<uint64_t>(key[1]) * 0xC2B2AE3D27D4EB4Full +
+                       static_cast<uint64_t>(key[2]) * 0x165667B19E3779F9ull +
+                       static_cast<uint64_t>(key[3]) * 0x27D4EB2F165667C5ull;
     const uint32_t hash = static_cast<uint32_t>(h >> 32);
     const size_t mask = slots.size() - 1;
     size_t at = hash & mask;

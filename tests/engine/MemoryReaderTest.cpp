@@ -68,3 +68,28 @@ TEST(MemoryReader, ReleaseThenReloadClearsTheFlag) {
     EXPECT_EQ(42, reader.readByte());
     EXPECT_FALSE(reader.failed());
 }
+
+TEST(MemoryReader, BlocksAreTakenWholeOrNotAtAll) {
+    TestDirectory dir;
+    ASSERT_TRUE(writeScrambledFile("b.dat", {1, 2, 3, 4, 5}));
+    MemoryReader reader;
+    reader.loadFile("b.dat");
+    const uint8_t* first = reader.readBlock(2);
+    ASSERT_NE(nullptr, first);
+    EXPECT_FALSE(reader.failed());
+    EXPECT_EQ(1, first[0]);
+    EXPECT_EQ(2, first[1]);
+    // Four more than are left: nothing taken, and the position stays.
+    EXPECT_EQ(nullptr, reader.readBlock(4));
+    EXPECT_TRUE(reader.failed());
+    EXPECT_EQ(2, reader.getPosition());
+    EXPECT_EQ(nullptr, reader.readBlock(-1));
+    EXPECT_EQ(2, reader.getPosition());
+    const uint8_t* rest = reader.readBlock(3);
+    ASSERT_NE(nullptr, rest);
+    EXPECT_EQ(5, rest[2]);
+    EXPECT_EQ(reader.getLength(), reader.getPosition());
+    reader.release();
+    EXPECT_EQ(nullptr, reader.readBlock(0));
+    EXPECT_TRUE(reader.failed());
+}
