@@ -50,15 +50,16 @@ public:
     // Position of vertex i in the cross-fade as drawBlended would draw it.
     Vec3 vertexAtBlended(int32_t i, float tThis, float tOther, Mesh& other, float p);
 
-    int32_t frameCount;
-    int32_t vertexCount;
-    // frameCount key times, and per keyframe 3 * vertexCount position and
-    // normal values; 2 texture coordinates per vertex. All but the key times
-    // are released once compiled.
-    std::vector<float> keyTimes;
-    std::vector<std::vector<float>> framePositions;
-    std::vector<std::vector<float>> frameNormals;
-    std::vector<float> texCoords;
+    // The keyframes (0 for an empty mesh) and the vertices, three a triangle.
+    int32_t getFrameCount() const { return frameCount; }
+    int32_t getVertexCount() const { return vertexCount; }
+    // The frame count's key times, and per keyframe 3 * vertex count position
+    // and normal values; 2 texture coordinates per vertex. All but the key
+    // times are released once compiled.
+    const std::vector<float>& getKeyTimes() const { return keyTimes; }
+    const std::vector<std::vector<float>>& getFramePositions() const { return framePositions; }
+    const std::vector<std::vector<float>>& getFrameNormals() const { return frameNormals; }
+    const std::vector<float>& getTexCoords() const { return texCoords; }
 
     // The pose last drawn, 3 floats a vertex (released once compiled), and the
     // wrapped time it was computed for: -1 when fresh, -FLT_MAX after a cross-fade.
@@ -126,6 +127,12 @@ private:
     void pose(float t);
     void drawWorkArrays(int32_t first, int32_t count);
 
+    int32_t frameCount;
+    int32_t vertexCount;
+    std::vector<float> keyTimes;
+    std::vector<std::vector<float>> framePositions;
+    std::vector<std::vector<float>> frameNormals;
+    std::vector<float> texCoords;
     std::vector<float> workPositions;
     std::vector<float> workNormals;
     float lastTime;

@@ -105,13 +105,13 @@ protected:
     }
 
     void expectEmpty(const Mesh& mesh) {
-        EXPECT_EQ(0, mesh.frameCount);
-        EXPECT_EQ(0, mesh.vertexCount);
+        EXPECT_EQ(0, mesh.getFrameCount());
+        EXPECT_EQ(0, mesh.getVertexCount());
         // Emptied and their memory given back, not merely cleared.
-        EXPECT_EQ(0u, mesh.keyTimes.capacity());
-        EXPECT_EQ(0u, mesh.framePositions.capacity());
-        EXPECT_EQ(0u, mesh.frameNormals.capacity());
-        EXPECT_EQ(0u, mesh.texCoords.capacity());
+        EXPECT_EQ(0u, mesh.getKeyTimes().capacity());
+        EXPECT_EQ(0u, mesh.getFramePositions().capacity());
+        EXPECT_EQ(0u, mesh.getFrameNormals().capacity());
+        EXPECT_EQ(0u, mesh.getTexCoords().capacity());
         EXPECT_EQ(0u, mesh.getWorkPositions().capacity());
         EXPECT_EQ(0u, mesh.getWorkNormals().capacity());
         EXPECT_EQ(0u, mesh.getDisplayList());
@@ -137,29 +137,29 @@ TEST_F(MeshTest, LoadsScaledCoordinatesNormalsAndKeyTimes) {
 
     Mesh mesh;
     ASSERT_TRUE(mesh.load("res/1.dat"));
-    EXPECT_EQ(2, mesh.frameCount);
-    EXPECT_EQ(3, mesh.vertexCount);
+    EXPECT_EQ(2, mesh.getFrameCount());
+    EXPECT_EQ(3, mesh.getVertexCount());
     EXPECT_EQ(0u, mesh.getDisplayList());
     EXPECT_EQ(-1.0f, mesh.getLastTime());
-    EXPECT_FLOAT_EQ(0.25f, mesh.texCoords[0]);
-    EXPECT_FLOAT_EQ(0.75f, mesh.texCoords[1]);
-    EXPECT_FLOAT_EQ(0.0f, mesh.texCoords[2]);
-    EXPECT_FLOAT_EQ(0.0f, mesh.texCoords[3]);
-    EXPECT_FLOAT_EQ(-0.5f, mesh.texCoords[4]);
-    EXPECT_FLOAT_EQ(1.0f, mesh.texCoords[5]);
-    EXPECT_EQ(0.0f, mesh.keyTimes[0]);
-    EXPECT_FLOAT_EQ(1.0f, mesh.keyTimes[1]);
-    EXPECT_EQ(static_cast<float>(12345 * static_cast<double>(0.0001f)), mesh.framePositions[1][0]);
-    EXPECT_FLOAT_EQ(-2.0f, mesh.framePositions[1][8]);
-    EXPECT_EQ(-1.0f, mesh.frameNormals[1][0]);
-    EXPECT_EQ(1.0f, mesh.frameNormals[1][1]);
-    EXPECT_FLOAT_EQ(-128.0f / 127.0f, mesh.frameNormals[1][2]);
-    EXPECT_EQ(6u, mesh.texCoords.size());
-    EXPECT_EQ(2u, mesh.keyTimes.size());
-    ASSERT_EQ(2u, mesh.framePositions.size());
-    ASSERT_EQ(2u, mesh.frameNormals.size());
-    EXPECT_EQ(9u, mesh.framePositions[1].size());
-    EXPECT_EQ(9u, mesh.frameNormals[1].size());
+    EXPECT_FLOAT_EQ(0.25f, mesh.getTexCoords()[0]);
+    EXPECT_FLOAT_EQ(0.75f, mesh.getTexCoords()[1]);
+    EXPECT_FLOAT_EQ(0.0f, mesh.getTexCoords()[2]);
+    EXPECT_FLOAT_EQ(0.0f, mesh.getTexCoords()[3]);
+    EXPECT_FLOAT_EQ(-0.5f, mesh.getTexCoords()[4]);
+    EXPECT_FLOAT_EQ(1.0f, mesh.getTexCoords()[5]);
+    EXPECT_EQ(0.0f, mesh.getKeyTimes()[0]);
+    EXPECT_FLOAT_EQ(1.0f, mesh.getKeyTimes()[1]);
+    EXPECT_EQ(static_cast<float>(12345 * static_cast<double>(0.0001f)), mesh.getFramePositions()[1][0]);
+    EXPECT_FLOAT_EQ(-2.0f, mesh.getFramePositions()[1][8]);
+    EXPECT_EQ(-1.0f, mesh.getFrameNormals()[1][0]);
+    EXPECT_EQ(1.0f, mesh.getFrameNormals()[1][1]);
+    EXPECT_FLOAT_EQ(-128.0f / 127.0f, mesh.getFrameNormals()[1][2]);
+    EXPECT_EQ(6u, mesh.getTexCoords().size());
+    EXPECT_EQ(2u, mesh.getKeyTimes().size());
+    ASSERT_EQ(2u, mesh.getFramePositions().size());
+    ASSERT_EQ(2u, mesh.getFrameNormals().size());
+    EXPECT_EQ(9u, mesh.getFramePositions()[1].size());
+    EXPECT_EQ(9u, mesh.getFrameNormals()[1].size());
     EXPECT_EQ(9u, mesh.getWorkPositions().size());
     EXPECT_EQ(9u, mesh.getWorkNormals().size());
 
@@ -169,7 +169,7 @@ TEST_F(MeshTest, LoadsScaledCoordinatesNormalsAndKeyTimes) {
     bytes.insert(bytes.end(), {1, 2, 3, 4, 5});
     ASSERT_TRUE(writeScrambledFile("res/2.dat", bytes));
     ASSERT_TRUE(mesh.load("res/2.dat"));
-    EXPECT_EQ(4, mesh.frameCount);
+    EXPECT_EQ(4, mesh.getFrameCount());
 }
 
 TEST_F(MeshTest, BoundsHoldEveryKeyframeAndOutliveCompiling) {
@@ -197,7 +197,7 @@ TEST_F(MeshTest, BoundsHoldEveryKeyframeAndOutliveCompiling) {
     ASSERT_TRUE(write("res/2.dat", still));
     ASSERT_TRUE(mesh.load("res/2.dat"));
     ASSERT_NE(0u, mesh.getDisplayList());
-    EXPECT_TRUE(mesh.framePositions.empty());
+    EXPECT_TRUE(mesh.getFramePositions().empty());
     EXPECT_FLOAT_EQ(3.0f, mesh.getBoundsCentre().x);
     EXPECT_FLOAT_EQ(0.5f, mesh.getBoundsCentre().y);
     EXPECT_GE(mesh.getBoundsRadius(), std::sqrt(1.25f));
@@ -397,14 +397,14 @@ TEST_F(MeshTest, OneFrameMeshIsCompiledAndDrawsWhatTheArraysDrew) {
     ASSERT_TRUE(animated.load("res/2.dat"));
     EXPECT_NE(0u, compiled.getDisplayList());
     EXPECT_TRUE(glIsList(compiled.getDisplayList()));
-    EXPECT_EQ(1, compiled.frameCount);
-    EXPECT_EQ(3, compiled.vertexCount);
-    ASSERT_EQ(1u, compiled.keyTimes.size());
-    EXPECT_FLOAT_EQ(0.25f, compiled.keyTimes[0]);
+    EXPECT_EQ(1, compiled.getFrameCount());
+    EXPECT_EQ(3, compiled.getVertexCount());
+    ASSERT_EQ(1u, compiled.getKeyTimes().size());
+    EXPECT_FLOAT_EQ(0.25f, compiled.getKeyTimes()[0]);
     // The geometry lives in the list alone: the arrays' memory is given back.
-    EXPECT_EQ(0u, compiled.framePositions.capacity());
-    EXPECT_EQ(0u, compiled.frameNormals.capacity());
-    EXPECT_EQ(0u, compiled.texCoords.capacity());
+    EXPECT_EQ(0u, compiled.getFramePositions().capacity());
+    EXPECT_EQ(0u, compiled.getFrameNormals().capacity());
+    EXPECT_EQ(0u, compiled.getTexCoords().capacity());
     EXPECT_EQ(0u, compiled.getWorkPositions().capacity());
     EXPECT_EQ(0u, compiled.getWorkNormals().capacity());
     EXPECT_EQ(0.0f, compiled.vertexAt(0, 0.0f).length());
@@ -483,7 +483,7 @@ TEST_F(MeshTest, LargeMeshDrawsOnlyTheClustersInViewAndTheSamePixels) {
             EXPECT_EQ(768, c.count);
             next += c.count;
         }
-        EXPECT_EQ(mesh->vertexCount, next);
+        EXPECT_EQ(mesh->getVertexCount(), next);
     }
     // Each sphere holds its vertices in every pose.
     for (const Mesh::Cluster& c : animated.getClusters()) {
@@ -503,7 +503,7 @@ TEST_F(MeshTest, LargeMeshDrawsOnlyTheClustersInViewAndTheSamePixels) {
             startFrame();
             gVerticesSubmitted = 0;
             mesh->draw(t);
-            EXPECT_EQ(static_cast<uint64_t>(mesh->vertexCount), gVerticesSubmitted);
+            EXPECT_EQ(static_cast<uint64_t>(mesh->getVertexCount()), gVerticesSubmitted);
             const std::vector<uint8_t> whole = readWindow(kWidth, kHeight);
             // The blocks cut by the window's edges show.
             bool leftShows = false;
@@ -529,7 +529,7 @@ TEST_F(MeshTest, LargeMeshDrawsOnlyTheClustersInViewAndTheSamePixels) {
     startFrame();
     gVerticesSubmitted = 0;
     animated.drawInView(0.0f, ViewFrustum());
-    EXPECT_EQ(static_cast<uint64_t>(animated.vertexCount), gVerticesSubmitted);
+    EXPECT_EQ(static_cast<uint64_t>(animated.getVertexCount()), gVerticesSubmitted);
 
     const GLuint list = compiled.getDisplayList();
     compiled.clear();

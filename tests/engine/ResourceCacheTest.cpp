@@ -105,7 +105,7 @@ TEST_F(ResourceCacheGlTest, MeshAndTextureUnderOneNameAreSeparateEntries) {
     // The same picture file is no mesh: the mesh entry fails on its own.
     Mesh* mesh = cache.acquireMesh("7.dat");
     EXPECT_TRUE(cache.failed());
-    EXPECT_EQ(0, mesh->frameCount);
+    EXPECT_EQ(0, mesh->getFrameCount());
     EXPECT_EQ(1, cache.textureTable().countOf("res/7.dat"));
     EXPECT_EQ(1, cache.meshTable().countOf("res/7.dat"));
 
@@ -139,7 +139,7 @@ TEST_F(ResourceCacheGlTest, TheEmptyNameIsAnEmptyDefaultOfEachKind) {
     // "res/" is a directory here; reading it must fail, not read garbage.
     Mesh* mesh = cache.acquireMesh("");
     EXPECT_TRUE(cache.failed());
-    EXPECT_EQ(0, mesh->vertexCount);
+    EXPECT_EQ(0, mesh->getVertexCount());
     EXPECT_EQ(0u, mesh->getDisplayList());
     Texture* texture = cache.acquireTexture("");
     EXPECT_TRUE(cache.failed());
