@@ -1,40 +1,46 @@
 #include "play/OverlayBands.h"
 
 #include <algorithm>
+#include <cstddef>
+
+OverlayBands::OverlayBands(float height) : height(height) { findFreeBands(); }
+
+void OverlayBands::reset(float newHeight) {
+    height = newHeight;
+    bands.clear();
+    findFreeBands();
+}
 
 void OverlayBands::cover(float bottom, float top) {
     bottom = std::max(bottom, 0.0f);
     top = std::min(top, height);
-    if (bottom < top) {
-        bands.push_back(Band{bottom, top});
+    if (bottom >= top) {
+        return;
     }
-}
-
-std::vector<OverlayBands::Band> OverlayBands::covered() const {
-    std::vector<Band> sorted = bands;
-    std::sort(sorted.begin(), sorted.end(), [](const Band& a, const Band& b) { return a.bottom < b.bottom; });
-    std::vector<Band> merged;
-    for (const Band& band : sorted) {
-        if (!merged.empty() && band.bottom <= merged.back().top) {
-            merged.back().top = std::max(merged.back().top, band.top);
+    bands.push_back(Band{bottom, top});
+    std::sort(bands.begin(), bands.end(), [](const Band& a, const Band& b) { return a.bottom < b.bottom; });
+    size_t merged = 0;
+    for (size_t k = 1; k < bands.size(); ++k) {
+        if (bands[k].bottom <= bands[merged].top) {
+            bands[merged].top = std::max(bands[merged].top, bands[k].top);
         } else {
-            merged.push_back(band);
+            bands[++merged] = bands[k];
         }
     }
-    return merged;
+    bands.resize(merged + 1);
+    findFreeBands();
 }
 
-std::vector<OverlayBands::Band> OverlayBands::uncovered() const {
-    std::vector<Band> free;
+void OverlayBands::findFreeBands() {
+    freeBands.clear();
     float from = 0.0f;
-    for (const Band& band : covered()) {
+    for (const Band& band : bands) {
         if (from < band.bottom) {
-            free.push_back(Band{from, band.bottom});
+            freeBands.push_back(Band{from, band.bottom});
         }
         from = band.top;
     }
     if (from < height) {
-        free.push_back(Band{from, height});
+        freeBands.push_back(Band{from, height});
     }
-    return free;
 }

@@ -11,6 +11,7 @@
 #include "play/ActionSelection.h"
 #include "play/AnswerPanel.h"
 #include "play/CaptionText.h"
+#include "play/OverlayBands.h"
 #include "play/Player.h"
 #include "play/RoomEffects.h"
 #include "play/RoomId.h"
@@ -167,6 +168,9 @@ private:
     // Those of them whose reflection keeps its own pass this frame, with the
     // faces it is drawn on.
     std::vector<std::pair<SceneObject*, MeshFaces>> reflectedObjects;
+    // The overlay's bands that the fog and the vignette are drawn apart over
+    // this frame, and those where they are joined.
+    OverlayBands overlayBands;
 };
 
 #endif

@@ -173,7 +173,8 @@ void PlayScreen::drawPlayOverlay(bool actionSelectionLearned, bool targetSelecti
     const bool noiseCovers = noiseShown && effects.noiseOverlay->level != 0.0f;
     const bool joined =
         fogShown && vignetteShown && fade == 0.0f && !noiseCovers && screenOverlay.canJoinScreenOverlay();
-    OverlayBands between(h);
+    OverlayBands& between = overlayBands;
+    between.reset(h);
     if (joined) {
         float bottom = 0.0f;
         float top = 0.0f;
@@ -184,7 +185,7 @@ void PlayScreen::drawPlayOverlay(bool actionSelectionLearned, bool targetSelecti
     } else {
         between.cover(0.0f, h);
     }
-    const std::vector<OverlayBands::Band> apart = between.covered();
+    const std::vector<OverlayBands::Band>& apart = between.covered();
 
     if (fogShown) {
         for (const OverlayBands::Band& band : apart) {

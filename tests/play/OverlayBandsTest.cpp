@@ -45,3 +45,22 @@ TEST(OverlayBandsTest, OverlappingBandsMergeAndEdgesClip) {
     whole.cover(0.0f, 36.0f);
     EXPECT_TRUE(whole.uncovered().empty());
 }
+
+TEST(OverlayBandsTest, AResetStartsAgainInTheSameStorage) {
+    OverlayBands bands(36.0f);
+    bands.cover(0.0f, 13.0f);
+    bands.cover(32.5f, 35.5f);
+    const OverlayBands::Band* covered = bands.covered().data();
+    const OverlayBands::Band* free = bands.uncovered().data();
+    // The next frame: the caption gone, a smaller overlay.
+    bands.reset(30.0f);
+    EXPECT_TRUE(bands.covered().empty());
+    EXPECT_EQ((std::vector<float>{0.0f, 30.0f}), edges(bands.uncovered()));
+    bands.cover(0.0f, 10.0f);
+    bands.cover(31.0f, 35.0f);
+    EXPECT_EQ((std::vector<float>{0.0f, 10.0f}), edges(bands.covered()));
+    EXPECT_EQ((std::vector<float>{10.0f, 30.0f}), edges(bands.uncovered()));
+    // Frames of no more bands than before allocate nothing.
+    EXPECT_EQ(covered, bands.covered().data());
+    EXPECT_EQ(free, bands.uncovered().data());
+}
