@@ -53,17 +53,30 @@ int droppedOf(const PlaneKey& key) {
     return dropped;
 }
 
+// A plane of at most this many faces has them all compared with each
+// other: cheaper than bucketing them, and most planes hold a quad's two.
+const uint32_t kFewFaces = 6;
+
+// Marks both faces if they overlap.
+void markPair(const FlatFace& a, const FlatFace& b, std::vector<bool>& marks) {
+    if ((!marks[a.triangle] || !marks[b.triangle]) && a.overlaps(b)) {
+        marks[a.triangle] = true;
+        marks[b.triangle] = true;
+    }
+}
+
 // Marks both faces of every overlapping pair among count faces from first.
 void markPlane(const FlatFace* first, uint32_t count, PlaneGrid& grid, std::vector<bool>& marks) {
-    grid.build(first, count, kNearShare);
-    grid.forEachNearPair([first, &marks](uint32_t a, uint32_t b) {
-        const uint32_t s = first[a].triangle;
-        const uint32_t t = first[b].triangle;
-        if ((!marks[s] || !marks[t]) && first[a].overlaps(first[b])) {
-            marks[s] = true;
-            marks[t] = true;
+    if (count <= kFewFaces) {
+        for (uint32_t a = 0; a < count; ++a) {
+            for (uint32_t b = a + 1; b < count; ++b) {
+                markPair(first[a], first[b], marks);
+            }
         }
-    });
+        return;
+    }
+    grid.build(first, count, kNearShare);
+    grid.forEachNearPair([first, &marks](uint32_t a, uint32_t b) { markPair(first[a], first[b], marks); });
 }
 
 }  // namespace
