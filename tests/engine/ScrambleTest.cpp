@@ -32,6 +32,22 @@ TEST(Scramble, UnscrambleInvertsEveryLength) {
     }
 }
 
+TEST(Scramble, UnscrambleInvertsALongFileOfEveryByte) {
+    // Lengths around a multiple of eight, so that the last words end at
+    // every place of the key.
+    for (uint32_t length = 100000; length < 100009; ++length) {
+        std::vector<uint8_t> plain(length);
+        uint32_t seed = length;
+        for (uint8_t& byte : plain) {
+            seed = seed * 1103515245u + 12345u;
+            byte = static_cast<uint8_t>(seed >> 16);
+        }
+        std::vector<uint8_t> bytes = scrambled(plain);
+        unscrambleBuffer(bytes.data(), length);
+        ASSERT_EQ(plain, bytes) << "length " << length;
+    }
+}
+
 TEST(Scramble, ChangesSpreadTowardTheStartOnly) {
     const std::vector<uint8_t> plain = {1, 2, 3, 4, 5, 6};
     const std::vector<uint8_t> base = scrambled(plain);
