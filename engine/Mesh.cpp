@@ -65,6 +65,7 @@ Mesh::Mesh()
       displayList(0),
       boundsCentre(0.0f, 0.0f, 0.0f),
       boundsRadius(-1.0f),
+      wholeListsWaiting(0),
       overlappingFaces(false) {}
 
 Mesh::~Mesh() { clear(); }
@@ -80,7 +81,9 @@ void Mesh::clear() {
         glDeleteLists(displayList, listCount());
     }
     releaseVector(clusters);
-    releaseVector(overlappingVertices);
+    releaseVector(faceSets);
+    releaseVector(wholeListWaiting);
+    wholeListsWaiting = 0;
     frameCount = 0;
     vertexCount = 0;
     lastTime = -1.0f;
@@ -264,7 +267,7 @@ void Mesh::findClusters() {
 }
 
 void Mesh::findOverlappingFaces() {
-    overlappingVertices.clear();
+    faceSets.clear();
     // Every pose blends two keyframes, and faces that overlap in one keyframe
     // may lie apart in the first (a prop that unfolds, a hat put on): all are
     // looked at, but for a keyframe that repeats the one before it.
@@ -279,92 +282,123 @@ void Mesh::findOverlappingFaces() {
     if (!overlappingFaces) {
         return;
     }
-    overlappingVertices.resize(static_cast<size_t>(partCount()));
-    for (size_t k = 0; k < overlappingVertices.size(); ++k) {
-        const int32_t first = clusters.empty() ? 0 : clusters[k].first;
-        const int32_t count = clusters.empty() ? vertexCount : clusters[k].count;
-        for (int32_t v = first; v < first + count; v += 3) {
-            if (marks[static_cast<size_t>(v / 3)]) {
-                for (int32_t corner = 0; corner < 3; ++corner) {
-                    overlappingVertices[k].push_back(static_cast<uint32_t>(v + corner));
-                }
-            }
+    faceSets.resize(static_cast<size_t>(partCount()));
+    for (size_t k = 0; k < faceSets.size(); ++k) {
+        if (clusters.empty()) {
+            faceSets[k].split(marks, 0, vertexCount);
+        } else {
+            faceSets[k].split(marks, clusters[k].first, clusters[k].count);
         }
     }
 }
 
 int32_t Mesh::partCount() const { return clusters.empty() ? 1 : static_cast<int32_t>(clusters.size()); }
 
-int32_t Mesh::listCount() const { return partCount() * (overlappingVertices.empty() ? 1 : 2); }
+int32_t Mesh::listCount() const { return partCount() * (faceSets.empty() ? 1 : 3); }
 
 uint32_t Mesh::listOf(int32_t part, MeshFaces faces) const {
     const uint32_t k = static_cast<uint32_t>(part);
-    return faces == MeshFaces::all ? displayList + k : displayList + static_cast<uint32_t>(partCount()) + k;
+    if (faces == MeshFaces::all || faceSets.empty() || !faceSets[k].isSplit()) {
+        return displayList + k;
+    }
+    const uint32_t split = displayList + static_cast<uint32_t>(partCount()) + 2 * k;
+    return faces == MeshFaces::alone ? split : split + 1;
 }
 
 void Mesh::drawPart(int32_t part, MeshFaces faces) {
-    if (faces == MeshFaces::overlapping) {
-        if (overlappingVertices.empty()) {
-            return;
-        }
-        const std::vector<uint32_t>& vertices = overlappingVertices[static_cast<size_t>(part)];
+    const size_t k = static_cast<size_t>(part);
+    const bool split = !faceSets.empty() && faceSets[k].isSplit();
+    if (faces == MeshFaces::overlapping && !split) {
+        return;
+    }
+    if (faces != MeshFaces::all && split) {
+        const std::vector<uint32_t>& vertices = faceSets[k].verticesOf(faces);
         if (displayList == 0) {
             drawWorkElements(vertices);
-        } else if (!vertices.empty()) {
+        } else {
             glCallList(listOf(part, faces));
             gVerticesSubmitted += static_cast<uint64_t>(vertices.size());
         }
         return;
     }
-    const int32_t first = clusters.empty() ? 0 : clusters[static_cast<size_t>(part)].first;
-    const int32_t count = clusters.empty() ? vertexCount : clusters[static_cast<size_t>(part)].count;
+    const int32_t first = clusters.empty() ? 0 : clusters[k].first;
+    const int32_t count = clusters.empty() ? vertexCount : clusters[k].count;
     if (displayList == 0) {
         drawWorkArrays(first, count);
+        return;
+    }
+    if (!wholeListWaiting.empty() && wholeListWaiting[k]) {
+        compileWholePart(part);
+    }
+    glCallList(listOf(part, MeshFaces::all));
+    gVerticesSubmitted += static_cast<uint64_t>(count);
+}
+
+void Mesh::compileWholePart(int32_t part) {
+    const size_t k = static_cast<size_t>(part);
+    // Compiling submits nothing for drawing, so it is not counted.
+    const uint64_t submitted = gVerticesSubmitted;
+    glNewList(listOf(part, MeshFaces::all), GL_COMPILE);
+    if (clusters.empty()) {
+        drawWorkArrays(0, vertexCount);
     } else {
-        glCallList(listOf(part, MeshFaces::all));
-        gVerticesSubmitted += static_cast<uint64_t>(count);
+        drawWorkArrays(clusters[k].first, clusters[k].count);
+    }
+    glEndList();
+    gVerticesSubmitted = submitted;
+    wholeListWaiting[k] = false;
+    if (--wholeListsWaiting == 0) {
+        releaseVector(texCoords);
+        releaseVector(workPositions);
+        releaseVector(workNormals);
     }
 }
 
 void Mesh::compile() {
     const GLuint list = glGenLists(listCount());
-    if (list != 0) {
-        // Compiling submits nothing for drawing, so it is not counted. The
-        // pose is drawClamped's at time 0.
-        const uint64_t submitted = gVerticesSubmitted;
-        pose(std::min(std::max(0.0f, keyTimes[0]), keyTimes[frameCount - 1]));
-        const GLuint parts = static_cast<GLuint>(partCount());
-        for (GLuint k = 0; k < parts; ++k) {
-            glNewList(list + k, GL_COMPILE);
-            if (clusters.empty()) {
-                drawWorkArrays(0, vertexCount);
-            } else {
-                drawWorkArrays(clusters[k].first, clusters[k].count);
-            }
-            glEndList();
-        }
-        // Parts without overlapping faces leave their second name unused.
-        for (size_t k = 0; k < overlappingVertices.size(); ++k) {
-            if (!overlappingVertices[k].empty()) {
-                glNewList(list + parts + static_cast<GLuint>(k), GL_COMPILE);
-                drawWorkElements(overlappingVertices[k]);
-                glEndList();
-            }
-        }
-        gVerticesSubmitted = submitted;
-    }
-    // Only the counts, the key times and the clusters stay; the lists hold
-    // the geometry. Without a list (OpenGL gave no name) the arrays stay and
-    // the mesh draws from them.
+    // Without a list (OpenGL gave no name) the arrays stay and the mesh draws
+    // from them.
     if (list == 0) {
         return;
     }
+    displayList = list;
+    // Compiling submits nothing for drawing, so it is not counted. The pose
+    // is drawClamped's at time 0.
+    const uint64_t submitted = gVerticesSubmitted;
+    pose(std::min(std::max(0.0f, keyTimes[0]), keyTimes[frameCount - 1]));
+    wholeListWaiting.assign(faceSets.size(), false);
+    for (int32_t part = 0; part < partCount(); ++part) {
+        const size_t k = static_cast<size_t>(part);
+        if (faceSets.empty() || !faceSets[k].isSplit()) {
+            const int32_t first = clusters.empty() ? 0 : clusters[k].first;
+            glNewList(listOf(part, MeshFaces::all), GL_COMPILE);
+            drawWorkArrays(first, clusters.empty() ? vertexCount : clusters[k].count);
+            glEndList();
+            continue;
+        }
+        // A split part: its two sets now, the whole of it when first asked
+        // for (compileWholePart), so that its geometry is compiled once at
+        // load.
+        glNewList(listOf(part, MeshFaces::alone), GL_COMPILE);
+        drawWorkElements(faceSets[k].alone);
+        glEndList();
+        glNewList(listOf(part, MeshFaces::overlapping), GL_COMPILE);
+        drawWorkElements(faceSets[k].overlapping);
+        glEndList();
+        wholeListWaiting[k] = true;
+        ++wholeListsWaiting;
+    }
+    gVerticesSubmitted = submitted;
+    // Only the counts, the key times, the clusters and the sets stay; the
+    // lists hold the geometry. The pose stays too while a split part's whole
+    // list waits.
     releaseVector(framePositions);
     releaseVector(frameNormals);
-    releaseVector(texCoords);
-    releaseVector(workPositions);
-    releaseVector(workNormals);
-    displayList = list;
+    if (wholeListsWaiting == 0) {
+        releaseVector(texCoords);
+        releaseVector(workPositions);
+        releaseVector(workNormals);
+    }
 }
 
 float Mesh::wrapTime(float t) const {

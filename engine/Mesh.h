@@ -4,7 +4,7 @@
 #include <cstdint>
 #include <vector>
 
-#include "engine/MeshFaces.h"
+#include "engine/MeshFaceSets.h"
 #include "engine/Vec3.h"
 
 class MemoryReader;
@@ -31,8 +31,9 @@ public:
     bool load(const char* path);
     // Draws the pose at time t (seconds) of the looping animation; texture,
     // colour and transform are the caller's. An empty mesh draws nothing.
-    // faces picks all of them or only the overlapping ones (none for a mesh
-    // without overlaps), in the mesh's order.
+    // faces picks all of them or one side of hasOverlappingFaces's split (for
+    // a mesh without overlaps every face is alone); the faces of each set keep
+    // their order.
     void draw(float t, MeshFaces faces = MeshFaces::all);
     // Draws at t clamped to the first and last key time.
     void drawClamped(float t);
@@ -87,8 +88,7 @@ public:
     const std::vector<Cluster>& getClusters() const { return clusters; }
     // Whether two triangles of some keyframe lie in one plane over a common
     // area (facesOverlapInOnePlane), where a blended pass lands twice; the
-    // faces that do in any keyframe are the ones draw gives for
-    // MeshFaces::overlapping.
+    // faces that do in any keyframe are the overlapping ones of draw's split.
     bool hasOverlappingFaces() const { return overlappingFaces; }
 
     // Test seam: the work positions, writable, so that a test can mark them
@@ -114,10 +114,16 @@ private:
     int32_t partCount() const;
     int32_t listCount() const;
     // The display list of part's faces: one per part for all of them, then,
-    // with overlapping faces, one per part for those.
+    // with overlapping faces, two more per part for its lone and its
+    // overlapping faces. A part without overlapping faces draws its lone
+    // faces from its whole list.
     uint32_t listOf(int32_t part, MeshFaces faces) const;
     // Draws part's faces from its list, or from the work arrays as posed.
     void drawPart(int32_t part, MeshFaces faces);
+    // Compiles the list of all of a split part's faces from the pose kept for
+    // it, the first time they are drawn together; once no such list waits, the
+    // pose goes.
+    void compileWholePart(int32_t part);
     // The work arrays' vertices of that list, in one call.
     void drawWorkElements(const std::vector<uint32_t>& vertices);
     // The work arrays as OpenGL's client arrays, and back off.
@@ -140,9 +146,13 @@ private:
     Vec3 boundsCentre;
     float boundsRadius;
     std::vector<Cluster> clusters;
-    // Per part, the vertices of its overlapping faces in order; empty unless
-    // some faces overlap.
-    std::vector<std::vector<uint32_t>> overlappingVertices;
+    // Per part, empty unless some faces overlap.
+    std::vector<MeshFaceSets> faceSets;
+    // Per split part of a compiled mesh, whether the list of all its faces is
+    // still to be compiled: a joined object draws its two sets and never
+    // needs it, so it is compiled only when asked for.
+    std::vector<bool> wholeListWaiting;
+    int32_t wholeListsWaiting;
     bool overlappingFaces;
 };
 

@@ -287,13 +287,8 @@ void SceneObject::drawSceneObjectWithReflection(const ViewFrustum& view, float w
         setSphereMapTexGen(true);
     }
     bindSecondTextureUnit(*reflectionTexture, weight);
-    drawMeshes(&view, MeshFaces::all);
+    drawMeshes(&view, MeshFaces::alone);
     unbindSecondTextureUnit();
-    // The overlapping faces again without the reflection, over what they
-    // drew with it. Drawn last at their own depths, they win every pixel
-    // that they win when the lone faces are drawn first and they after, and
-    // lose every other; so the picture is that of drawing only the lone faces
-    // with the reflection, without a list of the lone faces to keep.
     if (isReflectionLeftOver()) {
         drawMeshes(&view, MeshFaces::overlapping);
     }

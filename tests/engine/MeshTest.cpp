@@ -537,7 +537,7 @@ TEST_F(MeshTest, LargeMeshDrawsOnlyTheClustersInViewAndTheSamePixels) {
     EXPECT_TRUE(compiled.getClusters().empty());
 }
 
-TEST_F(MeshTest, OverlappingFacesDrawOnTheirOwnAndOverTheWholeMeshChangeNoPixel) {
+TEST_F(MeshTest, OverlappingFacesDrawApartFromTheRestAndTogetherGiveTheWholeMesh) {
     // The block row with the second half of block 6 (in view) laid over its
     // first half.
     MeshFile overlapping = blockRow({0, 10000});
@@ -557,18 +557,31 @@ TEST_F(MeshTest, OverlappingFacesDrawOnTheirOwnAndOverTheWholeMeshChangeNoPixel)
     ASSERT_TRUE(animated.load("res/1.dat"));
     ASSERT_TRUE(compiled.load("res/2.dat"));
     ASSERT_TRUE(plain.load("res/3.dat"));
+    // A compiled mesh keeps its pose until the list of its whole split part
+    // is first asked for; the sets' lists draw without it.
+    EXPECT_FALSE(compiled.getWorkPositions().empty());
+    startFrame();
+    compiled.draw(0.0f, MeshFaces::alone);
+    compiled.draw(0.0f, MeshFaces::overlapping);
+    const std::vector<uint8_t> bothSets = readWindow(kWidth, kHeight);
+    EXPECT_FALSE(compiled.getWorkPositions().empty());
     for (Mesh* mesh : {&animated, &compiled}) {
         SCOPED_TRACE(mesh == &animated ? "animated" : "compiled");
         EXPECT_TRUE(mesh->hasOverlappingFaces());
         startFrame();
         mesh->draw(0.0f);
         const std::vector<uint8_t> whole = readWindow(kWidth, kHeight);
+        EXPECT_EQ(bothSets, whole);
+        startFrame();
+        gVerticesSubmitted = 0;
+        mesh->draw(0.0f, MeshFaces::alone);
+        EXPECT_EQ(static_cast<uint64_t>(mesh->getVertexCount() - 768), gVerticesSubmitted);
         gVerticesSubmitted = 0;
         mesh->draw(0.0f, MeshFaces::overlapping);
         EXPECT_EQ(768u, gVerticesSubmitted);
         EXPECT_EQ(whole, readWindow(kWidth, kHeight));
-        // On their own they are block 6's first half, at y 17 to 20.84 and z
-        // 16 to 17.92 (two pixels a unit), and nothing else.
+        // The overlapping faces on their own are block 6's first half, at y
+        // 17 to 20.84 and z 16 to 17.92 (two pixels a unit), and nothing else.
         startFrame();
         mesh->draw(0.0f, MeshFaces::overlapping);
         const std::vector<uint8_t> alone = readWindow(kWidth, kHeight);
@@ -577,8 +590,7 @@ TEST_F(MeshTest, OverlappingFacesDrawOnTheirOwnAndOverTheWholeMeshChangeNoPixel)
         for (size_t k = 0; k < alone.size(); k += 4) {
             const float y = (static_cast<float>((k / 4) % kWidth) + 0.5f) / 2.0f;
             const float z = (static_cast<float>((k / 4) / kWidth) + 0.5f) / 2.0f;
-            const bool drawn = alone[k] > 0;
-            (y > 16.5f && y < 21.5f && z > 15.5f && z < 18.5f ? inside : outside) += drawn ? 1 : 0;
+            (y > 16.5f && y < 21.5f && z > 15.5f && z < 18.5f ? inside : outside) += alone[k] > 0 ? 1 : 0;
         }
         EXPECT_GT(inside, 8);
         EXPECT_EQ(0, outside);
@@ -586,23 +598,31 @@ TEST_F(MeshTest, OverlappingFacesDrawOnTheirOwnAndOverTheWholeMeshChangeNoPixel)
         startFrame();
         ViewFrustum view;
         view.setFromCurrentMatrices();
-        mesh->drawInView(0.0f, view);
-        EXPECT_EQ(whole, readWindow(kWidth, kHeight));
+        gVerticesSubmitted = 0;
+        mesh->drawInView(0.0f, view, MeshFaces::alone);
+        EXPECT_EQ(5u * 768u, gVerticesSubmitted);
         gVerticesSubmitted = 0;
         mesh->drawInView(0.0f, view, MeshFaces::overlapping);
         EXPECT_EQ(768u, gVerticesSubmitted);
         EXPECT_EQ(whole, readWindow(kWidth, kHeight));
     }
+    // Drawn whole once, the compiled mesh has let its pose go.
+    EXPECT_TRUE(compiled.getWorkPositions().empty());
+    EXPECT_TRUE(compiled.getTexCoords().empty());
+    // Without overlaps every face is alone.
     EXPECT_FALSE(plain.hasOverlappingFaces());
+    EXPECT_TRUE(plain.getWorkPositions().empty());
     gVerticesSubmitted = 0;
     plain.draw(0.0f, MeshFaces::overlapping);
     EXPECT_EQ(0u, gVerticesSubmitted);
+    plain.draw(0.0f, MeshFaces::alone);
+    EXPECT_EQ(static_cast<uint64_t>(plain.getVertexCount()), gVerticesSubmitted);
 
-    // A second list per part, for the overlapping faces, goes with the mesh.
+    // The lists of both sets go with the mesh.
     const GLuint list = compiled.getDisplayList();
-    EXPECT_TRUE(glIsList(list + 23));
+    EXPECT_TRUE(glIsList(list + 35));
     compiled.clear();
-    EXPECT_FALSE(glIsList(list + 23));
+    EXPECT_FALSE(glIsList(list + 35));
 }
 
 TEST_F(MeshTest, FacesThatOverlapInAnyKeyframeAreTheOverlappingOnes) {
