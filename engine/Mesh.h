@@ -56,14 +56,16 @@ public:
     int32_t getVertexCount() const { return vertexCount; }
     // The frame count's key times, and per keyframe 3 * vertex count position
     // and normal values; 2 texture coordinates per vertex. All but the key
-    // times are released once compiled.
+    // times are released once compiled, the texture coordinates once every
+    // list is (see compileWholePart).
     const std::vector<float>& getKeyTimes() const { return keyTimes; }
     const std::vector<std::vector<float>>& getFramePositions() const { return framePositions; }
     const std::vector<std::vector<float>>& getFrameNormals() const { return frameNormals; }
     const std::vector<float>& getTexCoords() const { return texCoords; }
 
-    // The pose last drawn, 3 floats a vertex (released once compiled), and the
-    // wrapped time it was computed for: -1 when fresh, -FLT_MAX after a cross-fade.
+    // The pose last drawn, 3 floats a vertex (released once every list is
+    // compiled), and the wrapped time it was computed for: -1 when fresh,
+    // -FLT_MAX after a cross-fade.
     const std::vector<float>& getWorkPositions() const { return workPositions; }
     const std::vector<float>& getWorkNormals() const { return workNormals; }
     float getLastTime() const { return lastTime; }
@@ -107,8 +109,8 @@ private:
     // The sphere over every keyframe of vertices first .. first + count - 1.
     void sphereOf(int32_t first, int32_t count, Vec3& centre, float& radius) const;
     void compile();
-    // The overlapping faces of each part (cluster) from every keyframe's
-    // marks, and hasOverlappingFaces.
+    // The sets of lone and overlapping faces of each part (cluster) from
+    // every keyframe's marks, and hasOverlappingFaces.
     void findOverlappingFaces();
     // The clusters, or 1 for a mesh without them.
     int32_t partCount() const;
