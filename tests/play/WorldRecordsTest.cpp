@@ -2,6 +2,7 @@
 // (support/WorldRecords.h): what it lets through and what it names.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -48,6 +49,30 @@ TEST(WorldRecordsTest, AGlowsLastDigitPassesButADriftIsNamedWithBothValues) {
     rebuilt.glowList[0].texture = 7;
     const std::string moved = compareWorlds(room::kGarden, {live}, {rebuilt});
     EXPECT_TRUE(contains(moved, "glow 0 textures")) << moved;
+}
+
+// A room holds many alike objects; each pairs with the one in its place,
+// whatever order the load rebuilt them in, and only one that moved is named.
+TEST(WorldRecordsTest, AlikeObjectsPairByPlaceInAnyOrder) {
+    std::vector<ObjectRecord> live;
+    for (int k = 0; k < 40; ++k) {
+        ObjectRecord tuft;
+        tuft.name = "grass";
+        tuft.mesh = 30;
+        tuft.position.set(static_cast<float>(k % 8), static_cast<float>(k / 8), 0.0f);
+        live.push_back(tuft);
+    }
+    std::vector<ObjectRecord> rebuilt(live.rbegin(), live.rend());
+    EXPECT_EQ("", compareWorlds(room::kGarden, live, rebuilt));
+
+    rebuilt[5].position.x += 1e-4f;
+    EXPECT_EQ("", compareWorlds(room::kGarden, live, rebuilt)) << "a tuft a hair off its place still pairs";
+
+    rebuilt[9].position.z = 0.5f;
+    const std::string moved = compareWorlds(room::kGarden, live, rebuilt);
+    EXPECT_TRUE(contains(moved, "missing after the load: ")) << moved;
+    EXPECT_TRUE(contains(moved, "added by the load: ")) << moved;
+    EXPECT_EQ(2u, static_cast<size_t>(std::count(moved.begin(), moved.end(), '\n'))) << moved;
 }
 
 TEST(WorldRecordsTest, ACyclingGlowKeepsOnlyItsAlpha) {

@@ -74,10 +74,6 @@ struct ObjectRecord {
     uint8_t lists = 0;
 };
 
-inline bool listHolds(const std::vector<SceneObject*>& list, const SceneObject* object) {
-    return std::find(list.begin(), list.end(), object) != list.end();
-}
-
 inline int32_t textureNumber(const Texture* t) { return resourceNumberOf(gResourceCache->textureTable(), t); }
 inline int32_t meshNumber(const Mesh* m) { return resourceNumberOf(gResourceCache->meshTable(), m); }
 
@@ -115,12 +111,15 @@ inline ObjectRecord objectRecord(const SceneObject& o) {
 
 // Every object of the world list in list order.
 inline std::vector<ObjectRecord> worldRecords(const PlayScreen& p) {
+    std::map<const SceneObject*, uint8_t> lists;
+    for (const SceneObject* o : p.story.tunnelFloorList) lists[o] |= kInFloorList;
+    for (const SceneObject* o : p.story.tunnelRowList) lists[o] |= kInRowList;
+    for (const SceneObject* o : p.story.reactionList) lists[o] |= kInReactionList;
     std::vector<ObjectRecord> records;
     for (const SceneObject* o : p.world.worldList.objects()) {
         ObjectRecord r = objectRecord(*o);
-        r.lists = static_cast<uint8_t>((listHolds(p.story.tunnelFloorList, o) ? kInFloorList : 0) |
-                                       (listHolds(p.story.tunnelRowList, o) ? kInRowList : 0) |
-                                       (listHolds(p.story.reactionList, o) ? kInReactionList : 0));
+        const auto held = lists.find(o);
+        r.lists = held == lists.end() ? 0 : held->second;
         records.push_back(r);
     }
     return records;
@@ -324,28 +323,44 @@ inline std::string recordDifference(int32_t room, const ObjectRecord& a, const O
 // other side), then the meshes whose object counts differ.
 inline std::string compareWorlds(int32_t room, const std::vector<ObjectRecord>& saved,
                                  const std::vector<ObjectRecord>& loaded, const RecordTolerance& tolerance = {}) {
-    std::map<std::string, std::vector<size_t>> loadedByKey;
-    for (size_t k = 0; k < loaded.size(); ++k) loadedByKey[recordKey(loaded[k])].push_back(k);
-    std::vector<bool> used(loaded.size(), false);
+    // Each saved object takes the nearest unused agreeing one of its key, the
+    // first of them on a tie. A room holds many alike objects (tufts, posts)
+    // and a load rebuilds them in the same order, so each bucket keeps where
+    // its unused ones start, and a search ends at a match in the same place:
+    // comparing worlds stays linear in the objects.
+    struct Bucket {
+        std::vector<size_t> loaded;
+        size_t firstUnused = 0;
+    };
+    std::map<std::string, Bucket> loadedByKey;
+    for (size_t k = 0; k < loaded.size(); ++k) loadedByKey[recordKey(loaded[k])].loaded.push_back(k);
+    std::vector<char> used(loaded.size(), 0);
     std::vector<size_t> unmatched;
     for (size_t k = 0; k < saved.size(); ++k) {
-        const auto bucket = loadedByKey.find(recordKey(saved[k]));
-        bool found = false;
-        if (bucket != loadedByKey.end()) {
-            size_t best = 0;
-            float bestGap = 1e30f;
-            for (size_t m : bucket->second) {
-                if (used[m] || !recordsAgree(room, saved[k], loaded[m], tolerance)) continue;
-                const float gap = placeGap(room, saved[k].position, loaded[m].position);
-                if (gap < bestGap) {
-                    bestGap = gap;
-                    best = m;
-                    found = true;
-                }
+        const auto found = loadedByKey.find(recordKey(saved[k]));
+        size_t best = loaded.size();
+        if (found != loadedByKey.end()) {
+            Bucket& bucket = found->second;
+            while (bucket.firstUnused < bucket.loaded.size() && used[bucket.loaded[bucket.firstUnused]]) {
+                ++bucket.firstUnused;
             }
-            if (found) used[best] = true;
+            float bestGap = 1e30f;
+            for (size_t b = bucket.firstUnused; b < bucket.loaded.size() && bestGap > 0.0f; ++b) {
+                const size_t m = bucket.loaded[b];
+                if (used[m]) continue;
+                // Only a nearer one can win, and one too far off does not agree.
+                const float gap = placeGap(room, saved[k].position, loaded[m].position);
+                if (gap >= bestGap || gap > tolerance.position) continue;
+                if (!recordsAgree(room, saved[k], loaded[m], tolerance)) continue;
+                bestGap = gap;
+                best = m;
+            }
         }
-        if (!found) unmatched.push_back(k);
+        if (best < loaded.size()) {
+            used[best] = 1;
+        } else {
+            unmatched.push_back(k);
+        }
     }
     std::vector<std::string> lines;
     for (size_t k : unmatched) {
