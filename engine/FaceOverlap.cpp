@@ -56,6 +56,14 @@ int droppedOf(const PlaneKey& key) {
 // A plane of at most this many faces has them all compared with each
 // other: cheaper than bucketing them, and most planes hold a quad's two.
 const uint32_t kFewFaces = 6;
+// The candidates the grid may look at for a plane: so many a face and so
+// many more. The game's meshes need at most a third of that, in their
+// largest planes. Past it, the faces crowd together so that their boxes meet
+// by the thousand (a disc of a thousand slices round its centre, one face
+// laid over and over in a damaged file) and sorting them out pair by pair
+// would stall the load.
+const uint64_t kLooksPerFace = 64;
+const uint64_t kLooksPerPlane = 65536;
 
 // Marks both faces if they overlap.
 void markPair(const FlatFace& a, const FlatFace& b, std::vector<bool>& marks) {
@@ -65,7 +73,8 @@ void markPair(const FlatFace& a, const FlatFace& b, std::vector<bool>& marks) {
     }
 }
 
-// Marks both faces of every overlapping pair among count faces from first.
+// Marks both faces of every overlapping pair among count faces from first;
+// all of them, when they crowd too densely to be told apart in good time.
 void markPlane(const FlatFace* first, uint32_t count, PlaneGrid& grid, std::vector<bool>& marks) {
     if (count <= kFewFaces) {
         for (uint32_t a = 0; a < count; ++a) {
@@ -76,7 +85,15 @@ void markPlane(const FlatFace* first, uint32_t count, PlaneGrid& grid, std::vect
         return;
     }
     grid.build(first, count, kNearShare);
-    grid.forEachNearPair([first, &marks](uint32_t a, uint32_t b) { markPair(first[a], first[b], marks); });
+    const uint64_t looks = kLooksPerFace * count + kLooksPerPlane;
+    const auto mark = [first, &marks](uint32_t a, uint32_t b) { markPair(first[a], first[b], marks); };
+    if (!grid.forEachNearPair(looks, mark)) {
+        // Marked, a face keeps the pass of its own for what is blended over
+        // it: the picture as it was before single faces took it in one pass.
+        for (uint32_t f = 0; f < count; ++f) {
+            marks[first[f].triangle] = true;
+        }
+    }
 }
 
 }  // namespace

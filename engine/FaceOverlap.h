@@ -22,7 +22,9 @@
 class FaceOverlap {
 public:
     // Sets marks[t] (marks holding one per triangle) for every triangle t of
-    // positions that overlaps another; the other marks stay as they are.
+    // positions that overlaps another, and for every face of a plane whose
+    // faces' boxes meet so often that sorting them out would take more than
+    // 64 looks a face and 65,536 besides; the other marks stay as they are.
     void addOverlappingFaces(const std::vector<float>& positions, std::vector<bool>& marks);
     // Lays flat the triangles with an area that share their plane with
     // another, grouped by that plane (planes closer than a small step count
@@ -45,7 +47,8 @@ private:
 
 // Whether some triangle of positions overlaps another.
 bool facesOverlapInOnePlane(const std::vector<float>& positions);
-// Per triangle of positions, whether it overlaps another.
+// Per triangle of positions, whether it overlaps another (or lies in one of
+// those crowded planes).
 std::vector<bool> markOverlappingFaces(const std::vector<float>& positions);
 
 #endif

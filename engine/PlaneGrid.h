@@ -21,9 +21,11 @@ public:
     // next plane.
     void build(const FlatFace* first, uint32_t count, float share);
     // Calls visit(a, b) once for every pair of faces whose widened boxes meet
-    // (touching counts), a and b their indices from first, a before b.
+    // (touching counts), a and b their indices from first, a before b,
+    // looking at no more than most candidates in all. False, having stopped
+    // part way, when that was not enough.
     template <typename Visit>
-    void forEachNearPair(Visit visit) const;
+    bool forEachNearPair(uint64_t most, Visit visit) const;
 
     // The columns and rows of the grid last built.
     uint32_t columns() const { return cells[0]; }
@@ -57,7 +59,8 @@ private:
 };
 
 template <typename Visit>
-void PlaneGrid::forEachNearPair(Visit visit) const {
+bool PlaneGrid::forEachNearPair(uint64_t most, Visit visit) const {
+    uint64_t looks = 0;
     for (uint32_t row = 0; row < cells[1]; ++row) {
         for (uint32_t column = 0; column < cells[0]; ++column) {
             const uint32_t cell = row * cells[0] + column;
@@ -65,6 +68,9 @@ void PlaneGrid::forEachNearPair(Visit visit) const {
             for (uint32_t i = cellStart[cell]; i < end; ++i) {
                 const Box& a = boxes[entries[i]];
                 for (uint32_t j = i + 1; j < end; ++j) {
+                    if (++looks > most) {
+                        return false;
+                    }
                     const Box& b = boxes[entries[j]];
                     if (b.low[0] > a.high[0]) {
                         break;
@@ -82,6 +88,7 @@ void PlaneGrid::forEachNearPair(Visit visit) const {
             }
         }
     }
+    return true;
 }
 
 #endif

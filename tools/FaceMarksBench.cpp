@@ -7,10 +7,14 @@
 // load does) and prints the best time of five runs for each, with the faces
 // marked. The layouts: side by side in a row, in a square of quads, of every
 // size from tiles to slivers scattered over a wall, and the same with every
-// tenth laid on another. Marking should grow with the faces, so ten times the
-// triangles should take about ten times as long.
+// tenth laid on another; then two that crowd every face against every other,
+// slices of a disc round its centre and one face laid over and over, whose
+// planes are marked whole once sorting them out would cost too much. Marking
+// should grow with the faces, so ten times the triangles should take about
+// ten times as long.
 #include <algorithm>
 #include <chrono>
+#include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <random>
@@ -80,6 +84,26 @@ Pose scattered(int count, int laidOn) {
     return p;
 }
 
+// Slices of a disc round its centre.
+Pose fan(int count) {
+    Pose p;
+    for (int t = 0; t < count; ++t) {
+        const double a0 = 6.283185307179586 * t / count, a1 = 6.283185307179586 * (t + 1) / count;
+        addTriangle(p, 0.0f, 0.0f, static_cast<float>(std::cos(a0)), static_cast<float>(std::sin(a0)),
+                    static_cast<float>(std::cos(a1)), static_cast<float>(std::sin(a1)));
+    }
+    return p;
+}
+
+// One face, count times.
+Pose stacked(int count) {
+    Pose p;
+    for (int t = 0; t < count; ++t) {
+        addTriangle(p, 0.0f, 0.0f, 1.0f, 0.0f, 0.0f, 1.0f);
+    }
+    return p;
+}
+
 double secondsNow() {
     return std::chrono::duration<double>(std::chrono::steady_clock::now().time_since_epoch()).count();
 }
@@ -109,5 +133,7 @@ int main(int argc, char** argv) {
     time("in a square", square(count));
     time("scattered", scattered(count, 0));
     time("scattered, some laid", scattered(count, 10));
+    time("a disc's slices", fan(count));
+    time("one face over and over", stacked(count));
     return 0;
 }

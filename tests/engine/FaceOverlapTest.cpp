@@ -173,3 +173,34 @@ TEST(FaceOverlap, FacesOfAPlaneAtEqualAnglesAreLaidFlatAlike) {
     triangle(p, moved, b, c);
     EXPECT_EQ((std::vector<bool>{true, true}), markOverlappingFaces(p));
 }
+
+TEST(FaceOverlap, AFanTooCrowdedToSortOutIsMarkedWhole) {
+    // Slices of a disc round its centre on the floor: every slice's box
+    // meets every other's, though no two slices overlap.
+    const auto fan = [](int slices) {
+        std::vector<float> p;
+        for (int k = 0; k < slices; ++k) {
+            const double a0 = 6.283185307179586 * k / slices, a1 = 6.283185307179586 * (k + 1) / slices;
+            const float b[3] = {static_cast<float>(std::cos(a0)), static_cast<float>(std::sin(a0)), 0};
+            const float c[3] = {static_cast<float>(std::cos(a1)), static_cast<float>(std::sin(a1)), 0};
+            triangle(p, kA, b, c);
+        }
+        return p;
+    };
+    // A disc of a few hundred slices is still told apart face by face.
+    const std::vector<float> fine = fan(300);
+    EXPECT_EQ(pairwiseFaceMarks(fine), markOverlappingFaces(fine));
+    EXPECT_FALSE(facesOverlapInOnePlane(fine));
+    // One of thousands keeps both passes on every slice, and a strip laid on
+    // a quad of a wall beside it is marked as it would be alone.
+    std::vector<float> crowded = fan(5000);
+    const size_t slices = crowded.size() / 9;
+    const float w0[3] = {0, 5, 0}, w1[3] = {2, 5, 0}, w2[3] = {2, 5, 2}, w3[3] = {0, 5, 2};
+    const float s0[3] = {0.5f, 5, 0.5f}, s1[3] = {1.5f, 5, 0.5f}, s2[3] = {1.5f, 5, 1.5f};
+    triangle(crowded, w0, w2, w1);
+    triangle(crowded, w0, w3, w2);
+    triangle(crowded, s0, s2, s1);
+    const std::vector<bool> marks = markOverlappingFaces(crowded);
+    EXPECT_EQ(std::vector<bool>(slices, true), std::vector<bool>(marks.begin(), marks.begin() + slices));
+    EXPECT_EQ((std::vector<bool>{true, false, true}), std::vector<bool>(marks.begin() + slices, marks.end()));
+}

@@ -47,9 +47,9 @@ std::set<std::pair<uint32_t, uint32_t>> meetingPairs(const std::vector<FlatFace>
 std::set<std::pair<uint32_t, uint32_t>> visitedPairs(PlaneGrid& grid, const std::vector<FlatFace>& faces) {
     grid.build(faces.data(), static_cast<uint32_t>(faces.size()), kShare);
     std::set<std::pair<uint32_t, uint32_t>> pairs;
-    grid.forEachNearPair([&pairs](uint32_t a, uint32_t b) {
+    EXPECT_TRUE(grid.forEachNearPair(UINT64_MAX, [&pairs](uint32_t a, uint32_t b) {
         EXPECT_TRUE(pairs.insert(std::make_pair(std::min(a, b), std::max(a, b))).second) << a << " and " << b;
-    });
+    }));
     return pairs;
 }
 
@@ -92,4 +92,21 @@ TEST(PlaneGrid, VisitsEveryPairOfMeetingBoxesOnce) {
             EXPECT_GE(cells, 100u);
         }
     }
+}
+
+TEST(PlaneGrid, StopsWhenItMayLookNoFurther) {
+    // Two hundred copies of one face: every pair meets.
+    std::vector<FlatFace> faces;
+    for (uint32_t n = 0; n < 200; ++n) {
+        faces.push_back(face(n, 0.0f, 0.0f, 1.0f, 1.0f));
+    }
+    PlaneGrid grid;
+    grid.build(faces.data(), static_cast<uint32_t>(faces.size()), kShare);
+    uint64_t visits = 0;
+    const auto count = [&visits](uint32_t, uint32_t) { ++visits; };
+    EXPECT_FALSE(grid.forEachNearPair(1000, count));
+    EXPECT_LE(visits, 1000u);
+    visits = 0;
+    EXPECT_TRUE(grid.forEachNearPair(200 * 199 / 2, count));
+    EXPECT_EQ(200u * 199u / 2u, visits);
 }
