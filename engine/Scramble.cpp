@@ -42,7 +42,7 @@ void unscrambleBuffer(uint8_t* buffer, uint32_t count) {
     uint64_t key = 0;
     std::memcpy(&key, keyBytes, sizeof key);
     uint32_t j = 0;
-    for (; j + 8 <= last; j += 8) {
+    for (; last - j >= 8; j += 8) {
         uint64_t stored = 0;
         uint64_t after = 0;
         std::memcpy(&stored, buffer + j, sizeof stored);

@@ -3,8 +3,8 @@
 
 #include <cstdint>
 
-// Every resource file is stored scrambled with the game's 8-byte key. Both
-// functions walk the buffer from its last byte to its first; step i uses key
+// Every resource file is stored scrambled with the game's 8-byte key. The
+// scramble walks the buffer from its last byte to its first; step i uses key
 // byte i mod 8, so the key index counts steps from the end of the buffer.
 
 // Scrambles count bytes of buffer in place: each stored byte is the running sum
