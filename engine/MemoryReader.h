@@ -4,9 +4,10 @@
 #include <cstdint>
 #include <memory>
 
-// One whole resource file held in memory, unscrambled, read in order as bytes
-// and little-endian 32-bit words. Every load and read sets the failure flag to
-// its own outcome; reads past the end yield 0 and never leave the buffer.
+// One whole resource file held in memory, unscrambled, read in order as bytes,
+// little-endian 32-bit words or blocks. Every load and read sets the failure
+// flag to its own outcome; reads past the end yield 0 (or no block) and never
+// leave the buffer.
 class MemoryReader {
 public:
     MemoryReader();

@@ -35,6 +35,13 @@ int64_t remaining(const MemoryReader& reader) {
     return static_cast<int64_t>(reader.getLength()) - static_cast<int64_t>(reader.getPosition());
 }
 
+// The bytes a vertex takes in the file: its texture coordinates (two words),
+// and in each keyframe's record, after the key time (one word), its position
+// (three words) and its normal (three bytes).
+const int32_t kTexCoordBytes = 8;
+const int32_t kKeyTimeBytes = 4;
+const int32_t kFrameVertexBytes = 15;
+
 // Empties v and gives its memory back.
 template <typename T>
 void releaseVector(std::vector<T>& v) {
@@ -131,12 +138,12 @@ bool Mesh::parse(MemoryReader& reader) {
     }
     // The counts come from the file: check them against its length before
     // allocating, so a corrupt count cannot ask for gigabytes.
-    if (8 * static_cast<int64_t>(v) > remaining(reader)) {
+    if (int64_t{kTexCoordBytes} * v > remaining(reader)) {
         return false;
     }
     vertexCount = v;
-    // Each section is taken from the buffer whole and decoded in place.
-    const uint8_t* uv = reader.readBlock(8 * v);
+    // Each section is taken from the buffer whole and decoded from there.
+    const uint8_t* uv = reader.readBlock(kTexCoordBytes * v);
     if (!uv) {
         return false;
     }
@@ -149,7 +156,9 @@ bool Mesh::parse(MemoryReader& reader) {
     if (reader.failed() || f < 1) {
         return false;
     }
-    if (static_cast<int64_t>(f) * (4 + 15 * static_cast<int64_t>(v)) > remaining(reader)) {
+    // One record fits in the file, so its size fits in 32 bits.
+    const int64_t recordBytes = kKeyTimeBytes + int64_t{kFrameVertexBytes} * v;
+    if (f * recordBytes > remaining(reader)) {
         return false;
     }
     const size_t floats = 3 * static_cast<size_t>(v);
@@ -159,7 +168,7 @@ bool Mesh::parse(MemoryReader& reader) {
     frameCount = f;
     float previous = 0.0f;
     for (int32_t k = 0; k < f; ++k) {
-        const uint8_t* record = reader.readBlock(4 + 15 * v);
+        const uint8_t* record = reader.readBlock(static_cast<int32_t>(recordBytes));
         if (!record) {
             return false;
         }
@@ -169,7 +178,7 @@ bool Mesh::parse(MemoryReader& reader) {
         }
         keyTimes[k] = time;
         previous = time;
-        const uint8_t* positions = record + 4;
+        const uint8_t* positions = record + kKeyTimeBytes;
         const uint8_t* normals = positions + 4 * floats;
         float* position = framePositions[k].data();
         float* normal = frameNormals[k].data();

@@ -12,8 +12,9 @@ class ViewFrustum;
 
 // A keyframe triangle mesh from a mesh resource file: positions and normals per
 // keyframe, blended linearly at draw time over a looping animation, and one set
-// of texture coordinates. A one-frame mesh is compiled into a display list at
-// load time and keeps only its counts and key times.
+// of texture coordinates. A one-frame mesh is compiled into display lists at
+// load time and keeps its counts, key times, bounds and face sets; its pose
+// and texture coordinates only while a list of its is still to be compiled.
 class Mesh {
 public:
     // An empty mesh.
