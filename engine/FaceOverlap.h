@@ -22,20 +22,19 @@
 class FaceOverlap {
 public:
     // Sets marks[t] (marks holding one per triangle) for every triangle t of
-    // positions that overlaps another, and for every face of a plane whose
-    // faces' boxes meet so often that sorting them out would take more than
-    // 64 looks a face and 65,536 besides; the other marks stay as they are.
+    // positions that overlaps another; the other marks stay as they are.
+    // Sorting out a plane's faces may take 64 looks a face, and more from a
+    // reserve of 65,536 for the pose; a plane whose faces crowd so that this
+    // is not enough has every face marked.
     void addOverlappingFaces(const std::vector<float>& positions, std::vector<bool>& marks);
-    // Lays flat the triangles with an area that share their plane with
-    // another, grouped by that plane (planes closer than a small step count
-    // as one), each plane's faces in the triangles' order and laid flat the
-    // same way: plane p's are planeFaces()[planeStarts()[p]] up to
-    // planeFaces()[planeStarts()[p + 1]]. They stay until the next call.
-    void groupFacesByPlane(const std::vector<float>& positions);
-    const std::vector<FlatFace>& planeFaces() const { return faces; }
-    const std::vector<uint32_t>& planeStarts() const { return starts; }
 
 private:
+    // Lays flat the triangles with an area that share their plane with
+    // another, grouped by that plane, each plane's faces in the triangles'
+    // order and laid flat without the coordinate the plane leans on most:
+    // plane p's are faces[starts[p]] up to faces[starts[p + 1]].
+    void groupFacesByPlane(const std::vector<float>& positions);
+
     PlaneNumbers numbers;
     std::vector<uint32_t> planeOfTriangle;
     // Per plane, where its next face goes; none for a plane of one face.
@@ -47,8 +46,8 @@ private:
 
 // Whether some triangle of positions overlaps another.
 bool facesOverlapInOnePlane(const std::vector<float>& positions);
-// Per triangle of positions, whether it overlaps another (or lies in one of
-// those crowded planes).
+// Per triangle of positions, whether it overlaps another (or lies in a
+// crowded plane, as above).
 std::vector<bool> markOverlappingFaces(const std::vector<float>& positions);
 
 #endif

@@ -6,9 +6,11 @@
 
 namespace {
 
-// The grid holds at most about this many cells and entries a face.
+// The grid holds at most this many cells and entries a face, and this many
+// more entries, so that a handful of large faces may each lie in several.
 const uint64_t kCellsPerFace = 2;
 const uint64_t kEntriesPerFace = 8;
+const uint64_t kSpareEntries = 16;
 
 uint32_t halved(uint32_t n) { return (n + 1) / 2; }
 
@@ -61,6 +63,7 @@ void PlaneGrid::build(const FlatFace* first, uint32_t count, float share) {
         cells[k] = static_cast<uint32_t>(std::max(1.0, std::min(std::ceil(across), static_cast<double>(count))));
         origin[k] = low[k];
     }
+    // (The one more cell keeps a grid for no faces at all.)
     while (static_cast<uint64_t>(cells[0]) * cells[1] > kCellsPerFace * count + 1) {
         cells[0] = halved(cells[0]);
         cells[1] = halved(cells[1]);
@@ -71,7 +74,7 @@ void PlaneGrid::build(const FlatFace* first, uint32_t count, float share) {
             const float extent = high[k] - low[k];
             scale[k] = extent > 0.0f ? static_cast<float>(cells[k]) / extent : 0.0f;
         }
-        if ((cells[0] == 1 && cells[1] == 1) || entryCount() <= kEntriesPerFace * count + 16) {
+        if ((cells[0] == 1 && cells[1] == 1) || entryCount() <= kEntriesPerFace * count + kSpareEntries) {
             break;
         }
         cells[0] = halved(cells[0]);

@@ -21,11 +21,12 @@ public:
     // next plane.
     void build(const FlatFace* first, uint32_t count, float share);
     // Calls visit(a, b) once for every pair of faces whose widened boxes meet
-    // (touching counts), a and b their indices from first, a before b,
-    // looking at no more than most candidates in all. False, having stopped
-    // part way, when that was not enough.
+    // (touching counts), a and b their indices from first, a the one whose
+    // box begins lower along the first axis (the lower index on a tie).
+    // Each pair of faces it weighs in a cell is a look, taken off looks; when
+    // none are left it stops part way and gives false.
     template <typename Visit>
-    bool forEachNearPair(uint64_t most, Visit visit) const;
+    bool forEachNearPair(uint64_t& looks, Visit visit) const;
 
     // The columns and rows of the grid last built.
     uint32_t columns() const { return cells[0]; }
@@ -59,8 +60,7 @@ private:
 };
 
 template <typename Visit>
-bool PlaneGrid::forEachNearPair(uint64_t most, Visit visit) const {
-    uint64_t looks = 0;
+bool PlaneGrid::forEachNearPair(uint64_t& looks, Visit visit) const {
     for (uint32_t row = 0; row < cells[1]; ++row) {
         for (uint32_t column = 0; column < cells[0]; ++column) {
             const uint32_t cell = row * cells[0] + column;
@@ -68,9 +68,10 @@ bool PlaneGrid::forEachNearPair(uint64_t most, Visit visit) const {
             for (uint32_t i = cellStart[cell]; i < end; ++i) {
                 const Box& a = boxes[entries[i]];
                 for (uint32_t j = i + 1; j < end; ++j) {
-                    if (++looks > most) {
+                    if (looks == 0) {
                         return false;
                     }
+                    --looks;
                     const Box& b = boxes[entries[j]];
                     if (b.low[0] > a.high[0]) {
                         break;

@@ -94,6 +94,20 @@ std::vector<float> madeUpMesh(uint32_t seed, int count) {
     return p;
 }
 
+// Slices of a disc round its centre, at height z: every slice's box meets
+// every other's, though no two slices overlap.
+std::vector<float> disc(int slices, float z) {
+    std::vector<float> p;
+    for (int k = 0; k < slices; ++k) {
+        const double a0 = 6.283185307179586 * k / slices, a1 = 6.283185307179586 * (k + 1) / slices;
+        const float a[3] = {0, 0, z};
+        const float b[3] = {static_cast<float>(std::cos(a0)), static_cast<float>(std::sin(a0)), z};
+        const float c[3] = {static_cast<float>(std::cos(a1)), static_cast<float>(std::sin(a1)), z};
+        triangle(p, a, b, c);
+    }
+    return p;
+}
+
 }  // namespace
 
 TEST(FaceOverlap, FacesThatShareOnlyAnEdgeOrAPlaneApartDoNotOverlap) {
@@ -174,33 +188,32 @@ TEST(FaceOverlap, FacesOfAPlaneAtEqualAnglesAreLaidFlatAlike) {
     EXPECT_EQ((std::vector<bool>{true, true}), markOverlappingFaces(p));
 }
 
-TEST(FaceOverlap, AFanTooCrowdedToSortOutIsMarkedWhole) {
-    // Slices of a disc round its centre on the floor: every slice's box
-    // meets every other's, though no two slices overlap.
-    const auto fan = [](int slices) {
-        std::vector<float> p;
-        for (int k = 0; k < slices; ++k) {
-            const double a0 = 6.283185307179586 * k / slices, a1 = 6.283185307179586 * (k + 1) / slices;
-            const float b[3] = {static_cast<float>(std::cos(a0)), static_cast<float>(std::sin(a0)), 0};
-            const float c[3] = {static_cast<float>(std::cos(a1)), static_cast<float>(std::sin(a1)), 0};
-            triangle(p, kA, b, c);
-        }
-        return p;
-    };
+TEST(FaceOverlap, FacesTooCrowdedToSortOutAreMarkedWhole) {
     // A disc of a few hundred slices is still told apart face by face.
-    const std::vector<float> fine = fan(300);
+    const std::vector<float> fine = disc(300, 0.0f);
     EXPECT_EQ(pairwiseFaceMarks(fine), markOverlappingFaces(fine));
     EXPECT_FALSE(facesOverlapInOnePlane(fine));
     // One of thousands keeps both passes on every slice, and a strip laid on
     // a quad of a wall beside it is marked as it would be alone.
-    std::vector<float> crowded = fan(5000);
+    std::vector<float> crowded = disc(5000, 0.0f);
     const size_t slices = crowded.size() / 9;
     const float w0[3] = {0, 5, 0}, w1[3] = {2, 5, 0}, w2[3] = {2, 5, 2}, w3[3] = {0, 5, 2};
     const float s0[3] = {0.5f, 5, 0.5f}, s1[3] = {1.5f, 5, 0.5f}, s2[3] = {1.5f, 5, 1.5f};
     triangle(crowded, w0, w2, w1);
     triangle(crowded, w0, w3, w2);
     triangle(crowded, s0, s2, s1);
-    const std::vector<bool> marks = markOverlappingFaces(crowded);
+    std::vector<bool> marks = markOverlappingFaces(crowded);
     EXPECT_EQ(std::vector<bool>(slices, true), std::vector<bool>(marks.begin(), marks.begin() + slices));
     EXPECT_EQ((std::vector<bool>{true, false, true}), std::vector<bool>(marks.begin() + slices, marks.end()));
+    // The looks beyond a plane's own share are shared by the whole pose: of a
+    // stack of such discs the first is sorted out, the last is not.
+    std::vector<float> stack;
+    const int kDiscs = 12;
+    for (int k = 0; k < kDiscs; ++k) {
+        const std::vector<float> one = disc(300, static_cast<float>(k));
+        stack.insert(stack.end(), one.begin(), one.end());
+    }
+    marks = markOverlappingFaces(stack);
+    EXPECT_EQ(std::vector<bool>(300, false), std::vector<bool>(marks.begin(), marks.begin() + 300));
+    EXPECT_EQ(std::vector<bool>(300, true), std::vector<bool>(marks.end() - 300, marks.end()));
 }

@@ -47,7 +47,8 @@ std::set<std::pair<uint32_t, uint32_t>> meetingPairs(const std::vector<FlatFace>
 std::set<std::pair<uint32_t, uint32_t>> visitedPairs(PlaneGrid& grid, const std::vector<FlatFace>& faces) {
     grid.build(faces.data(), static_cast<uint32_t>(faces.size()), kShare);
     std::set<std::pair<uint32_t, uint32_t>> pairs;
-    EXPECT_TRUE(grid.forEachNearPair(UINT64_MAX, [&pairs](uint32_t a, uint32_t b) {
+    uint64_t looks = UINT64_MAX;
+    EXPECT_TRUE(grid.forEachNearPair(looks, [&pairs](uint32_t a, uint32_t b) {
         EXPECT_TRUE(pairs.insert(std::make_pair(std::min(a, b), std::max(a, b))).second) << a << " and " << b;
     }));
     return pairs;
@@ -94,8 +95,9 @@ TEST(PlaneGrid, VisitsEveryPairOfMeetingBoxesOnce) {
     }
 }
 
-TEST(PlaneGrid, StopsWhenItMayLookNoFurther) {
-    // Two hundred copies of one face: every pair meets.
+TEST(PlaneGrid, LooksNoFurtherThanItMayAndSaysWhatIsLeft) {
+    // Two hundred copies of one face: every pair meets, and each is a look.
+    const uint64_t kPairs = 200 * 199 / 2;
     std::vector<FlatFace> faces;
     for (uint32_t n = 0; n < 200; ++n) {
         faces.push_back(face(n, 0.0f, 0.0f, 1.0f, 1.0f));
@@ -104,9 +106,15 @@ TEST(PlaneGrid, StopsWhenItMayLookNoFurther) {
     grid.build(faces.data(), static_cast<uint32_t>(faces.size()), kShare);
     uint64_t visits = 0;
     const auto count = [&visits](uint32_t, uint32_t) { ++visits; };
-    EXPECT_FALSE(grid.forEachNearPair(1000, count));
+    uint64_t looks = 1000;
+    EXPECT_FALSE(grid.forEachNearPair(looks, count));
+    EXPECT_EQ(0u, looks);
     EXPECT_LE(visits, 1000u);
-    visits = 0;
-    EXPECT_TRUE(grid.forEachNearPair(200 * 199 / 2, count));
-    EXPECT_EQ(200u * 199u / 2u, visits);
+    for (uint64_t spare : {uint64_t{0}, uint64_t{100}}) {
+        visits = 0;
+        looks = kPairs + spare;
+        EXPECT_TRUE(grid.forEachNearPair(looks, count));
+        EXPECT_EQ(spare, looks);
+        EXPECT_EQ(kPairs, visits);
+    }
 }

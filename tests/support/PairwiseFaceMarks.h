@@ -2,21 +2,28 @@
 #define QUENDRALVOSS_TESTS_SUPPORT_PAIRWISEFACEMARKS_H
 
 #include <cstdint>
+#include <map>
 #include <vector>
 
-#include "engine/FaceOverlap.h"
+#include "engine/FlatFace.h"
+#include "engine/PlaneNumbers.h"
 
 // The overlap marks of a pose found the slow way, every face of a plane
-// compared with every other: what markOverlappingFaces must give.
+// compared with every other: what markOverlappingFaces must give. The faces
+// are grouped by their planes' keys in an ordered map.
 inline std::vector<bool> pairwiseFaceMarks(const std::vector<float>& positions) {
-    FaceOverlap overlap;
-    overlap.groupFacesByPlane(positions);
-    const std::vector<FlatFace>& faces = overlap.planeFaces();
-    const std::vector<uint32_t>& planeStarts = overlap.planeStarts();
+    std::map<PlaneKey, std::vector<FlatFace>> planes;
+    for (size_t t = 0; t < positions.size() / 9; ++t) {
+        PlaneKey key;
+        if (planeKeyOf(&positions[9 * t], key)) {
+            planes[key].push_back(FlatFace::lay(static_cast<uint32_t>(t), &positions[9 * t], leaningOf(key)));
+        }
+    }
     std::vector<bool> marks(positions.size() / 9, false);
-    for (size_t p = 0; p + 1 < planeStarts.size(); ++p) {
-        for (uint32_t i = planeStarts[p]; i < planeStarts[p + 1]; ++i) {
-            for (uint32_t j = i + 1; j < planeStarts[p + 1]; ++j) {
+    for (const auto& plane : planes) {
+        const std::vector<FlatFace>& faces = plane.second;
+        for (size_t i = 0; i < faces.size(); ++i) {
+            for (size_t j = i + 1; j < faces.size(); ++j) {
                 if (faces[i].overlaps(faces[j])) {
                     marks[faces[i].triangle] = true;
                     marks[faces[j].triangle] = true;
