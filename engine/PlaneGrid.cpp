@@ -63,7 +63,7 @@ void PlaneGrid::build(const FlatFace* first, uint32_t count, float share) {
         cells[k] = static_cast<uint32_t>(std::max(1.0, std::min(std::ceil(across), static_cast<double>(count))));
         origin[k] = low[k];
     }
-    // (The one more cell keeps a grid for no faces at all.)
+    // One cell more than two a face, so that even no faces keep one.
     while (static_cast<uint64_t>(cells[0]) * cells[1] > kCellsPerFace * count + 1) {
         cells[0] = halved(cells[0]);
         cells[1] = halved(cells[1]);

@@ -21,6 +21,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/Angles.h"
 #include "engine/FaceOverlap.h"
 
 namespace {
@@ -85,10 +86,10 @@ Pose scattered(int count, int laidOn) {
 }
 
 // Slices of a disc round its centre.
-Pose fan(int count) {
+Pose disc(int count) {
     Pose p;
     for (int t = 0; t < count; ++t) {
-        const double a0 = 6.283185307179586 * t / count, a1 = 6.283185307179586 * (t + 1) / count;
+        const double a0 = double{kFullTurn} * t / count, a1 = double{kFullTurn} * (t + 1) / count;
         addTriangle(p, 0.0f, 0.0f, static_cast<float>(std::cos(a0)), static_cast<float>(std::sin(a0)),
                     static_cast<float>(std::cos(a1)), static_cast<float>(std::sin(a1)));
     }
@@ -133,7 +134,7 @@ int main(int argc, char** argv) {
     time("in a square", square(count));
     time("scattered", scattered(count, 0));
     time("scattered, some laid", scattered(count, 10));
-    time("a disc's slices", fan(count));
+    time("a disc's slices", disc(count));
     time("one face over and over", stacked(count));
     return 0;
 }

@@ -6,6 +6,7 @@
 #include <random>
 #include <vector>
 
+#include "engine/Angles.h"
 #include "engine/FaceOverlap.h"
 #include "support/PairwiseFaceMarks.h"
 
@@ -99,7 +100,7 @@ std::vector<float> madeUpMesh(uint32_t seed, int count) {
 std::vector<float> disc(int slices, float z) {
     std::vector<float> p;
     for (int k = 0; k < slices; ++k) {
-        const double a0 = 6.283185307179586 * k / slices, a1 = 6.283185307179586 * (k + 1) / slices;
+        const double a0 = double{kFullTurn} * k / slices, a1 = double{kFullTurn} * (k + 1) / slices;
         const float a[3] = {0, 0, z};
         const float b[3] = {static_cast<float>(std::cos(a0)), static_cast<float>(std::sin(a0)), z};
         const float c[3] = {static_cast<float>(std::cos(a1)), static_cast<float>(std::sin(a1)), z};
