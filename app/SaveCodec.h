@@ -28,11 +28,13 @@ int32_t decodeSaveInt(uint32_t word);
 // non-zero value that would truncate to 0 is stored as one step of its sign,
 // so a "just above zero" marker survives a save.
 uint32_t encodeSaveFloat(float value);
-// (word - 669669) x 0.0001f.
+// (word - 669669) / 10000 as the nearest float, or the next one away from
+// zero where the nearest would encode a step nearer zero: so encoding gives
+// back every word a float can be stored as.
 float decodeSaveFloat(uint32_t word);
 // For a value read back with decodeSaveFloat: the value of the word one step
 // further from zero. Encoding truncates toward zero, so the value that was
-// saved lies between the two. 0 stays 0 (only 0 itself is saved as 0).
+// saved lies between the two. 0 and the two outermost words stay as they are.
 float saveFloatStepAwayFromZero(float decoded);
 
 #endif

@@ -44,6 +44,9 @@ TEST_F(SaveCodecTest, FloatsTruncateInDouble) {
     }
     EXPECT_EQ(6999u + 669669u, encodeSaveFloat(0.7f));
     EXPECT_NEAR(0.6999f, decodeSaveFloat(encodeSaveFloat(0.7f)), 1e-6f);
+    // The tunnel's threshold: saved at 0.4, it reads back at 0.4, not below.
+    EXPECT_EQ(4000u + 669669u, encodeSaveFloat(0.4f));
+    EXPECT_EQ(0.4f, decodeSaveFloat(encodeSaveFloat(0.4f)));
     EXPECT_EQ(669669u - 1u, encodeSaveFloat(-0.00015f));
     EXPECT_NEAR(-0.0001f, decodeSaveFloat(encodeSaveFloat(-0.00015f)), 1e-9f);
     EXPECT_EQ(669669u, encodeSaveFloat(0.0f));
@@ -66,7 +69,35 @@ TEST_F(SaveCodecTest, OutOfRangeAndNanFloatsUseTheLowestWord) {
     EXPECT_EQ(lowest, encodeSaveFloat(std::numeric_limits<float>::infinity()));
     EXPECT_EQ(lowest, encodeSaveFloat(std::numeric_limits<float>::quiet_NaN()));
     EXPECT_NEAR(-214748.36f, decodeSaveFloat(lowest), 0.05f);
+    EXPECT_EQ(lowest, encodeSaveFloat(decodeSaveFloat(lowest)));
     EXPECT_EQ(214748u * 10000u + 669669u, encodeSaveFloat(214748.0f));
+}
+
+// A game loaded and saved again at once writes the words it read: every word
+// of the values the game stores (well past the largest coordinate) comes back
+// from its read, and each read lies within one float of what the plain
+// product (steps x 0.0001f) gave, so old saves read as before.
+TEST_F(SaveCodecTest, EveryWordComesBackFromItsRead) {
+    const int32_t kLimit = 2000000;
+    int32_t lost = 0;
+    int32_t moved = 0;
+    for (int32_t steps = -kLimit; steps <= kLimit; ++steps) {
+        const uint32_t word = static_cast<uint32_t>(steps) + 669669u;
+        const float read = decodeSaveFloat(word);
+        const float plain = static_cast<float>(steps) * 0.0001f;
+        const bool near = read == plain || read == std::nextafter(plain, 1.0e9f) ||
+                          read == std::nextafter(plain, -1.0e9f);
+        // Counted rather than asserted, so a fault reports once, not millions
+        // of times.
+        if (encodeSaveFloat(read) != word) {
+            if (++lost == 1) ADD_FAILURE() << "steps " << steps << " read " << read;
+        }
+        if (!near) {
+            if (++moved == 1) ADD_FAILURE() << "steps " << steps << " read " << read << ", was " << plain;
+        }
+    }
+    EXPECT_EQ(0, lost);
+    EXPECT_EQ(0, moved);
 }
 
 TEST_F(SaveCodecTest, SaveFileIsNamedGameSav) { EXPECT_STREQ("game.sav", saveFileName()); }

@@ -7,6 +7,9 @@
 #include <sys/resource.h>
 #include <sys/stat.h>
 
+#include <algorithm>
+#include <filesystem>
+
 #include "app/ActionEntry.h"
 #include "app/ActionId.h"
 #include "app/FatalError.h"
@@ -348,6 +351,9 @@ struct WallCase {
     void (*flags)(StoryState& story);
     float x, y;     // the feet, a hair from the wall
     float walkYaw;  // along the wall
+    // The truncated place reads back just clear of the face all the same:
+    // the face lies on a save step, and the step's read stops short of it.
+    bool truncationClear;
 };
 
 void noFlags(StoryState&) {}
@@ -363,11 +369,11 @@ void hallQuiet(StoryState& s) {
 // (face x -8.951), the house's west wall in room 4 (face x 1.50197) and the
 // shed's east wall in room 3 (face x -3.3528): both signs on both axes.
 const WallCase kWallCases[] = {
-    {"room 0, y above zero", 0, noFlags, 7.5f, 0.80005f, 0.0f},
-    {"room 7, y below zero", 7, hallQuiet, -10.0f, -2.58576f, 3.1415927f},
-    {"room 4, x above zero", 4, noFlags, 1.70199f, 33.0f, 1.5707964f},
-    {"room 3, x below zero", 3, shedSwept, -3.55285f, 38.8f, 1.5707964f},
-    {"room 7, x below zero", 7, hallQuiet, -9.15105f, -2.7f, 4.712389f},
+    {"room 0, y above zero", 0, noFlags, 7.5f, 0.80005f, 0.0f, false},
+    {"room 7, y below zero", 7, hallQuiet, -10.0f, -2.58576f, 3.1415927f, false},
+    {"room 4, x above zero", 4, noFlags, 1.70199f, 33.0f, 1.5707964f, false},
+    {"room 3, x below zero", 3, shedSwept, -3.55285f, 38.8f, 1.5707964f, true},
+    {"room 7, x below zero", 7, hallQuiet, -9.15105f, -2.7f, 4.712389f, false},
 };
 
 // The objects the player would stand in with the feet at feet.
@@ -407,7 +413,7 @@ TEST_F(SaveFileTest, APlayerSavedAHairFromAWallWalksOnAlongIt) {
         ASSERT_EQ("", objectsHoldingPlayer(p));
         // The save's truncation alone would put the player inside the wall.
         const Vec3 truncated(truncatedBySave(saved.x), truncatedBySave(saved.y), truncatedBySave(saved.z));
-        ASSERT_NE("", holdingAt(p, truncated));
+        ASSERT_EQ(c.truncationClear, holdingAt(p, truncated).empty());
 
         save(s);
         gNewGameRequest = 1;
@@ -429,4 +435,60 @@ TEST_F(SaveFileTest, APlayerSavedAHairFromAWallWalksOnAlongIt) {
         EXPECT_NEAR(saved.z, end.z, 0.05f) << "the feet left the floor";
         EXPECT_EQ("", objectsHoldingPlayer(p));
     }
+}
+
+namespace {
+
+// The saves of the fuzzing corpus, made by the game in every costume: room 0
+// after the statues, room 1 after the dog's scene, room 6 before and after
+// the night, room 7 with the tunnel open and closing.
+std::vector<std::string> corpusSaves() {
+    const std::filesystem::path folder = std::filesystem::path(QV_SOURCE_DIR) / "tests/fuzz/corpus/save";
+    std::vector<std::string> saves;
+    for (const std::filesystem::directory_entry& entry : std::filesystem::directory_iterator(folder)) {
+        if (entry.path().extension() == ".sav") saves.push_back(entry.path().string());
+    }
+    std::sort(saves.begin(), saves.end());
+    return saves;
+}
+
+// Continues "game.sav" with Escape held, so the load's frame opens the pause
+// menu before the world moves on.
+void loadIntoThePauseMenu(ScreenSession& s) {
+    holdKey(SDLK_ESCAPE, true);
+    load(s);
+    holdKey(SDLK_ESCAPE, false);
+}
+
+}  // namespace
+
+// A game continued and saved again from the pause menu at once writes the
+// file it read, word for word: no float creeps a step toward zero.
+TEST_F(SaveFileTest, ACorpusSaveLoadedAndSavedAtOnceKeepsItsBytes) {
+    writeEveryCatalogResource();
+    const std::vector<std::string> saves = corpusSaves();
+    ASSERT_EQ(18u, saves.size());
+    int32_t kept = 0;
+    for (const std::string& path : saves) {
+        SCOPED_TRACE(path);
+        const std::vector<uint8_t> bytes = readFileBytes(path);
+        ASSERT_TRUE(writeFileBytes(saveFileName(), bytes));
+        loadIntoThePauseMenu(s);
+        ASSERT_EQ(kGameStatePauseMenu, gGameState) << gFatalErrorText;
+        // "save", the second entry.
+        s.tap(SDLK_DOWN);
+        s.tap(SDLK_RETURN);
+        ASSERT_EQ(kGameStatePauseMenu, gGameState);
+        ASSERT_EQ(1, gSavedOk);
+        const std::vector<uint32_t> read = fileWords(path);
+        const std::vector<uint32_t> written = fileWords(saveFileName());
+        ASSERT_EQ(read.size(), written.size());
+        for (size_t k = 0; k < read.size(); ++k) {
+            EXPECT_EQ(read[k], written[k]) << "word " << k;
+        }
+        kept += read == written ? 1 : 0;
+        s.tap(SDLK_ESCAPE);
+        ASSERT_EQ(kGameStatePlay, gGameState);
+    }
+    EXPECT_EQ(18, kept);
 }

@@ -12,6 +12,7 @@
 #include "app/ActionEntry.h"
 #include "app/ActionId.h"
 #include "app/FatalError.h"
+#include "app/SaveCodec.h"
 #include "play/RoomId.h"
 #include "play/SceneObject.h"
 #include "play/RoomTables.h"
@@ -159,6 +160,10 @@ TEST_F(TunnelAndCornerTest, TheTunnelWallsGoExactlyAtTheThreshold) {
     for (float saved : {kTunnelWallsGoneAt, justBelow, 0.2f}) {
         SCOPED_TRACE(saved);
         p.story.storyValue49 = 1.0f;
+        // Saved and loaded, the value stays on its side of the threshold.
+        p.story.storyValue50 = decodeSaveFloat(encodeSaveFloat(saved));
+        p.enterRoom(room::kTunnel);
+        EXPECT_EQ(saved < kTunnelWallsGoneAt, p.world.worldList.containsSceneObject(objectName(kObjTunnelWall1)));
         p.story.storyValue50 = saved;
         p.enterRoom(room::kTunnel);
         const bool walls = p.world.worldList.containsSceneObject(objectName(kObjTunnelWall1));
