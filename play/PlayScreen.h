@@ -79,7 +79,8 @@ public:
 
     // Builds room (0..7) from its tables and the story flags, handing the
     // resource references over from the room before. Any other number builds
-    // nothing but an empty world.
+    // nothing but an empty world. A player who had a target chosen has one of
+    // the new room's targets chosen; one who had none still has none.
     void enterRoom(int32_t room);
     // enterRoom(room::kStreet) from whatever room is current (-1 after a reset).
     void setUpStartRoom();

@@ -30,6 +30,9 @@ void PlayScreen::setUpStartRoom() { enterRoom(room::kStreet); }
 
 void PlayScreen::enterRoom(int32_t next) {
     const int32_t prev = world.room;
+    // Clearing the old room forgets a target that was one of its objects, so
+    // whether a target was chosen is asked before.
+    const bool targetChosen = player.selectedTarget != nullptr;
     world.room = next;
     clearRoom();
     view.roomFade = 0.0f;
@@ -111,7 +114,9 @@ void PlayScreen::enterRoom(int32_t next) {
     }
     gResourceCache->purgeUnused();
     playRoomChangeSounds(prev, next);
-    if (player.selectedTarget) {
+    // A chosen target is kept only if it is a target here, else the first one
+    // is chosen, so input read before the caption's update finds a target.
+    if (targetChosen) {
         rebuildTargetList();
         player.validateCurrentTarget();
     }

@@ -3,6 +3,7 @@
 // room creates, and that every target of the resolver's rows stands in a room.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <set>
 
 #include "play/GroundGrid.h"
@@ -97,6 +98,37 @@ TEST_F(RoomsTest, TheTunnelFollowsItsThreeValues) {
         EXPECT_EQ(t.rows, p.story.tunnelRowList.size());
         EXPECT_EQ(t.floor, p.story.tunnelFloorList.size());
     }
+}
+
+// A room change with a target chosen leaves one of the new room's targets
+// chosen at once, before the caption's update later in the frame: an object
+// of the old room gives way to the first target, the player stays chosen.
+// Without a target chosen, none is chosen.
+TEST_F(RoomsTest, ARoomChangeKeepsATargetChosen) {
+    PlayScreen& p = play(s);
+    ASSERT_EQ(room::kStreet, p.world.room);
+    auto inTargets = [&p](const SceneObject* object) {
+        return std::count(p.player.targets.begin(), p.player.targets.end(), object) == 1;
+    };
+    auto ofTheWorld = [&p](const SceneObject* object) {
+        const std::vector<SceneObject*>& all = p.world.worldList.objects();
+        return object == p.player.selfTarget() || std::count(all.begin(), all.end(), object) == 1;
+    };
+    // The lock chosen as the street's exit takes the player to the garden.
+    p.player.selectedTarget = p.findSceneObject(kObjLock);
+    p.world.pendingRoom = room::kGarden;
+    p.enterRoom(p.world.pendingRoom);
+    ASSERT_NE(nullptr, p.player.selectedTarget);
+    EXPECT_TRUE(inTargets(p.player.selectedTarget));
+    EXPECT_TRUE(std::all_of(p.player.targets.begin(), p.player.targets.end(), ofTheWorld));
+
+    p.player.selectedTarget = p.player.selfTarget();
+    p.enterRoom(room::kStreet);
+    EXPECT_EQ(p.player.selfTarget(), p.player.selectedTarget);
+
+    p.player.selectedTarget = nullptr;
+    p.enterRoom(room::kGarden);
+    EXPECT_EQ(nullptr, p.player.selectedTarget);
 }
 
 TEST_F(RoomsTest, EveryTargetOfTheResolverStandsInSomeRoom) {
