@@ -2,9 +2,9 @@
 
 #include "engine/CountOf.h"
 
-// Words 1 to 53 in save order, then the fields a new game resets without
-// saving them. The costume flags are reset to false here; the costume itself
-// is applied afterwards.
+// Words 1 to 53 in save order, then the fields that a new game and a load
+// reset without saving them. The costume flags are reset to false here; the
+// costume itself is applied afterwards.
 const PlayStateField kPlayStateFields[] = {
     {1, kFieldBool, &StoryState::costumeGhost, nullptr, nullptr, 0.0f},
     {2, kFieldBool, &StoryState::costumeWerewolf, nullptr, nullptr, 0.0f},
@@ -60,6 +60,9 @@ const PlayStateField kPlayStateFields[] = {
     {52, kFieldFloat, nullptr, nullptr, &StoryState::storyValue52, 0.0f},
     // The room belongs to the world, not the story: no member names it.
     {kRoomWord, kFieldInt, nullptr, nullptr, nullptr, -1.0f},
+    // Room 0's build clears the procession's walking as well, but a load of
+    // another room, or of the night, does not build its procession.
+    {0, kFieldBool, &StoryState::processionWalking, nullptr, nullptr, 0.0f},
     {0, kFieldFloat, nullptr, nullptr, &StoryState::personGlow, 1.0f},
     {0, kFieldFloat, nullptr, nullptr, &StoryState::endingProgress, 0.0f},
 };

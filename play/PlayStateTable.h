@@ -20,8 +20,8 @@ struct PlayStateField {
     float defaultValue;
 };
 
-// Every saved word in save order, then the unsaved fields that a new game
-// resets. Reset, save and load all walk this one table.
+// Every saved word in save order, then the unsaved fields that a new game and
+// a load reset. Reset, save and load all walk this one table.
 extern const PlayStateField kPlayStateFields[];
 extern const int32_t kPlayStateFieldCount;
 // The number of words the play state takes in the save file.

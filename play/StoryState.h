@@ -11,9 +11,10 @@ class SceneObject;
 // How far the story has come: the costume, what has been taken, placed and
 // opened, the counters and values of the scenes, and the objects some scenes
 // keep track of. The play-state table (play/PlayStateTable.h) saves, loads and
-// resets the plain fields (personGlow and endingProgress it only resets);
-// processionWalking and the three object lists are not in it. The lists point
-// into the world list, which owns their objects and empties them on a clear.
+// resets the plain fields (processionWalking, personGlow and endingProgress it
+// only resets); the three object lists are not in it, and are emptied beside
+// it. The lists point into the world list, which owns their objects and empties
+// them on a clear.
 struct StoryState {
     // What the numbered fields hold. The save table and the scenes write the
     // fields by their numbers; whatever tests them reads these names.

@@ -8,7 +8,9 @@
 #include <sys/stat.h>
 
 #include <algorithm>
+#include <cstdlib>
 #include <filesystem>
+#include <map>
 
 #include "app/ActionEntry.h"
 #include "app/ActionId.h"
@@ -491,4 +493,144 @@ TEST_F(SaveFileTest, ACorpusSaveLoadedAndSavedAtOnceKeepsItsBytes) {
         ASSERT_EQ(kGameStatePlay, gGameState);
     }
     EXPECT_EQ(18, kept);
+}
+
+namespace {
+
+// Late at night, as the save sweep has it: the rope tied, the pumpkin gone.
+void atNight(StoryState& s) {
+    s.nightAlmostOver = true;
+    s.ropeTaken = s.ropeOnPole = true;
+    s.storyCount33 = 6;
+}
+// The tunnel open and half closed, which fills its two lists.
+void tunnelHalfClosed(StoryState& s) {
+    atNight(s);
+    s.storyFlag48 = true;
+    s.storyValue49 = 1.0f;
+    s.storyValue50 = 0.5f;
+}
+
+// A save of each room, made where the save sweep rests (clear of every
+// object, trigger and exit): room 0 both with and without its procession.
+struct RoomSave {
+    const char* label;
+    int32_t room;
+    void (*flags)(StoryState& story);
+    float x, y, z;
+};
+const RoomSave kRoomSaves[] = {
+    {"room 0 by day", room::kStreet, noFlags, 8.0f, 5.0f, 0.0f},
+    {"room 0 at night", room::kStreet, atNight, 8.0f, 5.0f, 0.0f},
+    {"room 1", room::kGarden, atNight, 11.0f, 20.0f, 0.0f},
+    {"room 2", room::kFishPond, atNight, 0.0f, 0.0f, 0.91f},
+    {"room 3", room::kShed, atNight, -4.6528f, 39.24951f, 0.0f},
+    {"room 4", room::kHall, atNight, 12.5f, 30.2f, 1.0f},
+    {"room 5", room::kBehindHall, atNight, 14.1f, 42.3f, 1.0f},
+    {"room 6", room::kUpperFloor, atNight, 10.45f, 43.55f, 7.35f},
+    {"room 7", room::kTunnel, tunnelHalfClosed, -1.5f, 5.0f, 0.0f},
+};
+
+// Every field of the play screen that the save does not hold, by name; the
+// object lists by their length and by how many of their entries are not
+// objects of the world.
+std::map<std::string, float> unsavedFields(const PlayScreen& p) {
+    const std::vector<SceneObject*>& all = p.world.worldList.objects();
+    float strays = 0.0f;
+    for (const std::vector<SceneObject*>* list :
+         {&p.story.tunnelFloorList, &p.story.tunnelRowList, &p.story.reactionList}) {
+        for (const SceneObject* object : *list) strays += std::count(all.begin(), all.end(), object) == 0 ? 1 : 0;
+    }
+    const CameraFlight& flight = p.view.flight;
+    std::map<std::string, float> fields = {
+        {"processionWalking", p.story.processionWalking ? 1.0f : 0.0f},
+        {"personGlow", p.story.personGlow},
+        {"endingProgress", p.story.endingProgress},
+        {"tunnelFloorList", static_cast<float>(p.story.tunnelFloorList.size())},
+        {"tunnelRowList", static_cast<float>(p.story.tunnelRowList.size())},
+        {"reactionList", static_cast<float>(p.story.reactionList.size())},
+        {"listed objects outside the world", strays},
+        {"roomFade", p.view.roomFade},
+        {"sceneVisibility", p.view.sceneVisibility},
+        {"sceneVisibilityTarget", p.view.sceneVisibilityTarget},
+        {"sceneVisibilityRate", p.view.sceneVisibilityRate},
+        {"flightDuration", flight.flightDuration},
+        {"flightElapsed", flight.flightElapsed},
+        {"flightEase", flight.flightEase ? 1.0f : 0.0f},
+        {"scriptStepDelay", p.script.scriptStepDelay},
+        {"scriptStep", static_cast<float>(p.script.scriptStep)},
+        {"pendingRoom", static_cast<float>(p.world.pendingRoom)},
+        {"frameCounter", static_cast<float>(p.world.frameCounter)},
+        {"elapsedTime", p.world.elapsedTime},
+    };
+    const Vec3* ends[] = {&flight.flightStartAngles, &flight.flightStartPosition, &flight.flightEndAngles,
+                          &flight.flightEndPosition};
+    for (int k = 0; k < 4; ++k) {
+        const std::string name = "flight vector " + std::to_string(k);
+        fields[name + " x"] = ends[k]->x;
+        fields[name + " y"] = ends[k]->y;
+        fields[name + " z"] = ends[k]->z;
+    }
+    return fields;
+}
+
+// The middle of a scene: the procession walking, the person's glow and the
+// ending half way, a fade, a delay before the next step, a room change
+// waiting, a flight running, and objects of the room in the three lists.
+void stirUnsavedFields(PlayScreen& p) {
+    p.story.processionWalking = true;
+    p.story.personGlow = 0.25f;
+    p.story.endingProgress = 0.75f;
+    p.view.roomFade = 0.5f;
+    p.view.sceneVisibility = 0.2f;
+    p.view.sceneVisibilityTarget = 0.0f;
+    p.view.sceneVisibilityRate = 3.0f;
+    p.script.scriptStepDelay = 2.0f;
+    p.script.scriptStep = step::kLockOpens;
+    p.world.pendingRoom = room::kShed;
+    p.startCameraFlight(Vec3(1.0f, 2.0f, 3.0f), Vec3(0.0f, 0.5f, 1.0f), 4.0f, true);
+    SceneObject* object = p.world.worldList.objects().front();
+    p.story.tunnelFloorList.push_back(object);
+    p.story.tunnelRowList.push_back(object);
+    p.story.reactionList.push_back(object);
+}
+
+}  // namespace
+
+// A load starts every field the save does not hold afresh, whatever the game
+// that was running: each equals what the same save gives when loaded right
+// after a new game, in every room and at night.
+TEST_F(SaveFileTest, ALoadStartsEveryUnsavedFieldAfresh) {
+    writeEveryCatalogResource();
+    PlayScreen& p = play(s);
+    for (const RoomSave& c : kRoomSaves) {
+        SCOPED_TRACE(c.label);
+        gNewGameRequest = 1;
+        s.frames(1);
+        c.flags(p.story);
+        p.enterRoom(c.room);
+        p.player.position.set(c.x, c.y, c.z);
+        save(s);
+        const std::vector<uint8_t> bytes = readFileBytes(saveFileName());
+
+        // Loaded right after a new game, before any frame has played. Both
+        // loads scatter the garden's field from the same seed.
+        p.startNewGame();
+        srand(kRoomSeed);
+        loadIntoThePauseMenu(s);
+        ASSERT_EQ(kGameStatePauseMenu, gGameState) << gFatalErrorText;
+        ASSERT_EQ(c.room, p.world.room);
+        const std::map<std::string, float> fresh = unsavedFields(p);
+        s.tap(SDLK_ESCAPE);
+        ASSERT_EQ(kGameStatePlay, gGameState);
+
+        stirUnsavedFields(p);
+        ASSERT_TRUE(writeFileBytes(saveFileName(), bytes));
+        srand(kRoomSeed);
+        loadIntoThePauseMenu(s);
+        ASSERT_EQ(kGameStatePauseMenu, gGameState) << gFatalErrorText;
+        EXPECT_EQ(fresh, unsavedFields(p));
+        s.tap(SDLK_ESCAPE);
+        ASSERT_EQ(kGameStatePlay, gGameState);
+    }
 }
