@@ -27,6 +27,7 @@
 #include "content/Generator.h"
 #include "engine/FontRegistry.h"
 #include "engine/Mesh.h"
+#include "engine/MeshFileLayout.h"
 #include "engine/Music.h"
 #include "engine/Sound.h"
 #include "engine/TextLabel.h"
@@ -60,6 +61,9 @@ const int kMusic[] = {1, 83, 93, 94, 95, 96, 154, 155, 272, 273, 274, 345};
 
 
 
+// The mesh file's magic as a string, for startsWith.
+const std::string kMeshMagicText(kMeshMagic, kMeshMagicBytes);
+
 bool startsWith(const std::vector<uint8_t>& d, const char* magic) {
     const size_t n = std::char_traits<char>::length(magic);
     if (d.size() < n) return false;
@@ -72,7 +76,7 @@ bool startsWith(const std::vector<uint8_t>& d, const char* magic) {
 
 TEST_F(GeneratedContent, EveryNumberIsWrittenAsItsKind) {
     ASSERT_TRUE(generatedA) << generationError;
-    for (int n : kMeshes) EXPECT_TRUE(startsWith(resource(n), "msh1")) << n;
+    for (int n : kMeshes) EXPECT_TRUE(startsWith(resource(n), kMeshMagicText.c_str())) << n;
     for (int n : kPictures) EXPECT_TRUE(startsWith(resource(n), "\x89PNG")) << n;
     for (int n : kSounds) {
         const std::vector<uint8_t> d = resource(n);
@@ -101,7 +105,9 @@ TEST_F(GeneratedContent, CatalogueAndGeneratedFilesAgree) {
         catalogued.insert(e.number);
         const std::vector<uint8_t> d = resource(e.number);
         switch (e.kind) {
-            case ResourceKind::Mesh: EXPECT_TRUE(startsWith(d, "msh1")) << e.number << " " << e.name; break;
+            case ResourceKind::Mesh:
+                EXPECT_TRUE(startsWith(d, kMeshMagicText.c_str())) << e.number << " " << e.name;
+                break;
             case ResourceKind::Picture: EXPECT_TRUE(startsWith(d, "\x89PNG")) << e.number << " " << e.name; break;
             case ResourceKind::Sound:
                 EXPECT_TRUE(startsWith(d, "RIFF") && d.size() > 44 && std::string(d.begin() + 8, d.begin() + 12) == "WAVE")
