@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/MeshFileLayout.h"
+
 namespace {
 
 void putInt(std::vector<uint8_t>& out, int32_t value) {
@@ -13,11 +15,12 @@ void putInt(std::vector<uint8_t>& out, int32_t value) {
     out.push_back(uint8_t(u >> 24));
 }
 
-int32_t fixed(float value) { return int32_t(std::lround(double(value) * 10000.0)); }
+int32_t fixed(float value) { return int32_t(std::lround(double(value) * kMeshFixedPointUnits)); }
 
 int8_t normalByte(float value) {
-    const long b = std::lround(double(value) * 127.0);
-    return int8_t(std::max(-127L, std::min(127L, b)));
+    const long units = kMeshNormalUnits;
+    const long b = std::lround(double(value) * units);
+    return int8_t(std::max(-units, std::min(units, b)));
 }
 
 }  // namespace
@@ -26,11 +29,8 @@ std::vector<uint8_t> encodeMesh(const KeyframeMesh& mesh) {
     const int count = mesh.vertexCount();
     if (count <= 0 || count % 3 != 0 || mesh.frames.empty()) return {};
     std::vector<uint8_t> out;
-    out.reserve(12 + 8 * size_t(count) + mesh.frames.size() * (4 + 15 * size_t(count)));
-    out.push_back('m');
-    out.push_back('s');
-    out.push_back('h');
-    out.push_back('1');
+    out.reserve(size_t(meshFileBytes(count, int64_t(mesh.frames.size()))));
+    out.insert(out.end(), kMeshMagic, kMeshMagic + kMeshMagicBytes);
     putInt(out, count);
     for (int i = 0; i < count; ++i) {
         putInt(out, fixed(mesh.u[size_t(i)]));

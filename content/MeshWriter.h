@@ -6,11 +6,11 @@
 
 #include "content/KeyframeMesh.h"
 
-// Encodes a mesh in the game's "msh1" layout (little-endian): magic, vertex
-// count, UV pairs (x 10000, v = 0 at the picture's bottom: the reader turns
-// it into 1 - v because pictures are uploaded top row first), frame count, then per frame its key time (x 10000), positions (x 10000)
-// and normals (x 127 as signed bytes). Returns an empty buffer when the mesh
-// cannot be stored (no vertices, a count not divisible by 3, no frames).
+// Encodes a mesh in the game's mesh file layout (engine/MeshFileLayout.h):
+// UV pairs with v = 0 at the picture's bottom (the reader turns it into 1 - v
+// because pictures are uploaded top row first), then per frame its key time,
+// positions and unit normals. Returns an empty buffer when the mesh cannot be
+// stored (no vertices, a count not divisible by 3, no frames).
 std::vector<uint8_t> encodeMesh(const KeyframeMesh& mesh);
 
 #endif

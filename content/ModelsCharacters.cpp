@@ -1,6 +1,7 @@
 // The animated characters: families share one build, so every mesh of a
 // family has the same vertex order (cross-fades blend vertex by vertex), and
-// the glow points sit at the vertex numbers the game attaches sprites to.
+// the glow points sit at the vertices named in catalog/MarkerList.h.
+#include "catalog/MarkerCatalog.h"
 #include "catalog/ResourceCatalog.h"
 #include "content/ModelsCharacters.h"
 
@@ -89,7 +90,8 @@ std::vector<uint8_t> monique(int n) {
     }
     if (flower)
         for (auto& k : keys) hideHat(k.second);
-    return finishFigure(f, {{1486, 2}, {1771, 3}, {1918, 0}}, keys, 180);
+    return finishFigure(f, {{marker::kMoniqueFlower, 2}, {marker::kMoniqueChest, 3}, {marker::kMoniqueLeftEye, 0}},
+                        keys, 180);
 }
 
 std::vector<uint8_t> leader(int n) {
@@ -105,7 +107,7 @@ std::vector<uint8_t> leader(int n) {
     Figure f = buildFigure(s);
     const bool knife = n == mesh::kLeaderWalkingWithKnife || n == mesh::kLeaderStandingWithKnife;
     const PoseKeys keys = n == mesh::kLeaderWalkingWithKnife || n == mesh::kLeaderWalking ? motionLoop(0, 1.4f, 0.7f, knife) : motionLoop(1, 3.5f, 0.7f, knife);
-    return finishFigure(f, {{1434, 0}, {1437, 1}}, keys, 180);
+    return finishFigure(f, {{marker::kLeaderLeftEye, 0}, {marker::kLeaderRightEye, 1}}, keys, 180);
 }
 
 std::vector<uint8_t> skeleton(int n) {
@@ -120,7 +122,7 @@ std::vector<uint8_t> skeleton(int n) {
     s.dark = 12;
     Figure f = buildFigure(s);
     const PoseKeys keys = n == mesh::kSkeletonWalking ? motionLoop(0, 1.1f, 0.9f, false) : motionLoop(1, 2.5f, 1.0f, false);
-    return finishFigure(f, {{2688, 0}, {2691, 1}}, keys, 0);
+    return finishFigure(f, {{marker::kSkeletonLeftEye, 0}, {marker::kSkeletonRightEye, 1}}, keys, 0);
 }
 
 std::vector<uint8_t> something(int n) {
@@ -151,7 +153,8 @@ std::vector<uint8_t> witch() {
     s.dark = 12;
     s.longHair = true;
     Figure f = buildFigure(s);
-    return finishFigure(f, {{242, 0}, {835, 1}}, motionLoop(1, 2.0f, 1.0f, false), 0);
+    return finishFigure(f, {{marker::kWitchLeftEye, 0}, {marker::kWitchRightEye, 1}},
+                        motionLoop(1, 2.0f, 1.0f, false), 0);
 }
 
 std::vector<uint8_t> goat(int n) {
@@ -205,7 +208,8 @@ std::vector<uint8_t> goat(int n) {
         }
         default: keys = motionLoop(2, 1.6f, 1.0f, false); break;  // 184, 186, 196
     }
-    return finishFigure(f, {{3098, 0}, {6685, 1}}, keys, n == mesh::kGoatPersonFacingAhead ? 0 : 90);
+    return finishFigure(f, {{marker::kGoatPersonLeftEye, 0}, {marker::kGoatPersonRightEye, 1}}, keys,
+                        n == mesh::kGoatPersonFacingAhead ? 0 : 90);
 }
 
 std::vector<uint8_t> fishPerson(int n) {
@@ -230,7 +234,7 @@ std::vector<uint8_t> fishPerson(int n) {
         case mesh::kFishPersonTalking: keys = motionLoop(2, 1.2f, 1.0f, false); break;
         default: keys = motionLoop(1, 3.0f, 0.8f, false); break;                        // 147
     }
-    return finishFigure(f, {{316, 0}, {1013, 1}}, keys, 90);
+    return finishFigure(f, {{marker::kFishPersonLeftEye, 0}, {marker::kFishPersonRightEye, 1}}, keys, 90);
 }
 
 std::vector<uint8_t> person(int n) {
@@ -263,7 +267,7 @@ std::vector<uint8_t> person(int n) {
         for (BonePose& b : gone) b.scale = V3(0.02f, 0.02f, 0.02f);
         keys = {{0, sit}, {6, slump}, {18, slump}, {24, gone}, {26, gone}};
     }
-    return finishFigure(f, {{2, 0}, {716, 1}}, keys, 0);
+    return finishFigure(f, {{marker::kPersonLeftEye, 0}, {marker::kPersonRightEye, 1}}, keys, 0);
 }
 
 // 'you' in the chosen costume performing the trick for the person: feet at

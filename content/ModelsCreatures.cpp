@@ -2,6 +2,7 @@
 // spider, the bat and the rat.
 #include <cmath>
 
+#include "catalog/MarkerCatalog.h"
 #include "catalog/ResourceCatalog.h"
 #include "content/Atlas.h"
 #include "content/Figure.h"
@@ -74,11 +75,13 @@ std::vector<uint8_t> dog(int n) {
                 poses.push_back(p);
             }
             // A lighter dog: the glow points near the start of the list.
-            return finish(small, {{76, 0}, {374, 1}}, modelkit::loop(poses, 1.0f), 90);
+            return finish(small, {{marker::kDogChewingLeftEye, 0}, {marker::kDogChewingRightEye, 1}},
+                          modelkit::loop(poses, 1.0f), 90);
         }
         default: keys = breathe(2.5f, 0.8f); break;  // 122 guarding
     }
-    return finish(f, {{505, 0}, {2162, 1}}, keys, n == mesh::kDogWaking || n == mesh::kDogGuarding || n == mesh::kDogSniffing ? 90 : 0);
+    const bool turned = n == mesh::kDogWaking || n == mesh::kDogGuarding || n == mesh::kDogSniffing;
+    return finish(f, {{marker::kDogLeftEye, 0}, {marker::kDogRightEye, 1}}, keys, turned ? 90 : 0);
 }
 
 // The shady cat sits upright below its origin (ground at local z -0.6), its
@@ -167,7 +170,7 @@ std::vector<uint8_t> cat(int n) {
         crouch[Figure::Head].rotation = V3(0, 20, -30);
         keys = {{0, sit}, {1, crouch}, {4, crouch}};
     }
-    return finish(f, {{1031, 2}}, keys, 90);
+    return finish(f, {{marker::kShadyCatHeadLight, 2}}, keys, 90);
 }
 
 std::vector<uint8_t> bird(int n) {
@@ -187,8 +190,10 @@ std::vector<uint8_t> bird(int n) {
     guard[Figure::ArmR].rotation = V3(70, 0, 0);
     guard[Figure::Head].rotation = V3(0, -15, 0);
     const PoseKeys keys = {{0, asleep}, {2.5f, awake}, {3.0f, guard}, {3.5f, guard}};
-    if (n == mesh::kLeftBirdAwake) return finish(f, {{1433, 0}, {1043, 1}}, keys, -90);
-    return finish(f, {{363, 0}, {1063, 1}}, keys, -90);
+    if (n == mesh::kLeftBirdAwake) {
+        return finish(f, {{marker::kLeftBirdLeftEye, 0}, {marker::kLeftBirdRightEye, 1}}, keys, -90);
+    }
+    return finish(f, {{marker::kRightBirdLeftEye, 0}, {marker::kRightBirdRightEye, 1}}, keys, -90);
 }
 
 std::vector<uint8_t> spider() {
@@ -200,7 +205,6 @@ std::vector<uint8_t> spider() {
         const float a = i * 0.785f;
         m.tube({V3(0.05f, 0, 0.15f), V3(0.05f + 0.35f * std::cos(a) * 0.3f, 0.35f * std::cos(a), 0.15f + 0.35f * std::sin(a) + 0.2f)}, 0.003f, 3);
     }
-    const int extra[8] = {182, 403, 197, 421, 206, 430, 188, 412};
     std::vector<Marker> list;
     // Four pairs of tiny eyes on the head.
     for (int i = 0; i < 8; ++i) {
@@ -208,7 +212,7 @@ std::vector<uint8_t> spider() {
         m.setBone(Figure::Head);
         const V3 p(0.03f + 0.005f * (i / 2), (i % 2 ? -0.01f : 0.01f) * (1 + i / 2), 0.05f + 0.004f * (i / 2));
         m.triangle(p, p + V3(0, -0.002f, -0.002f), p + V3(0, 0.002f, -0.002f));
-        list.push_back({extra[i], tri, 0});
+        list.push_back({marker::kSpiderEyes[i], tri, 0});
     }
     modelkit::placeMarkers(m.vertices, list, V3(0, 0, 0));
     std::vector<Pose> poses;

@@ -3,6 +3,7 @@
 #include <cmath>
 #include <utility>
 
+#include "catalog/MarkerCatalog.h"
 #include "catalog/ResourceCatalog.h"
 #include "content/HouseLayout.h"
 #include "content/ModelKit.h"
@@ -416,7 +417,8 @@ std::vector<uint8_t> litPumpkin(bool leaving) {
     const int t0 = int(b.size() / 3);
     b.triangle(V3(0.47f, -0.15f, -0.29f), V3(0.47f, -0.16f, -0.3f), V3(0.47f, -0.14f, -0.3f));
     b.triangle(V3(0.47f, 0.15f, -0.29f), V3(0.47f, 0.14f, -0.3f), V3(0.47f, 0.16f, -0.3f));
-    modelkit::placeMarkers(b.vertices, {{1090, t0, 0}, {1092, t0 + 1, 0}}, V3(0, 0, 0));
+    modelkit::placeMarkers(b.vertices, {{marker::kPumpkinRightEye, t0, 0}, {marker::kPumpkinLeftEye, t0 + 1, 0}},
+                           V3(0, 0, 0));
     Rig rig;
     rig.addBone(-1, V3(0, 0, -0.7357f));
     std::vector<BonePose> a(1), c(1), d(1);

@@ -2,6 +2,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "catalog/MarkerCatalog.h"
 #include "catalog/ResourceCatalog.h"
 #include "content/CostumeFigure.h"
 #include "content/Figure.h"
@@ -50,7 +51,8 @@ std::vector<uint8_t> gate(int n) {
     b.triangle(V3(-0.03f, -0.6f, 2.5f), V3(-0.03f, -0.65f, 2.45f), V3(-0.03f, -0.55f, 2.45f));
     b.triangle(V3(-0.03f, 0.6f, 2.5f), V3(-0.03f, 0.55f, 2.45f), V3(-0.03f, 0.65f, 2.45f));
     b.assignBone(0, b.size() - 6);
-    modelkit::placeMarkers(b.vertices, {{7584, tA, 0}, {7338, tA + 1, 0}}, V3(-1.0f, 0, 1.0f));
+    modelkit::placeMarkers(b.vertices, {{marker::kGateRightEye, tA, 0}, {marker::kGateLeftEye, tA + 1, 0}},
+                           V3(-1.0f, 0, 1.0f));
     Rig rig;
     rig.addBone(-1, V3(0, 0, 0));
     rig.addBone(0, V3(-0.25f, -1.0f, 0));

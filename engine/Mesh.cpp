@@ -10,16 +10,18 @@
 
 #include "engine/FaceOverlap.h"
 #include "engine/MemoryReader.h"
+#include "engine/MeshFileLayout.h"
 #include "engine/Random.h"
 #include "engine/VertexCounter.h"
 #include "engine/ViewFrustum.h"
 
 namespace {
 
-// Fixed-point values of the file are integers in units of 0.0001; the scale
-// is the single-precision constant, applied in double precision.
+// A fixed-point word of the file as a float: the unit is taken in single
+// precision and applied in double precision.
 float fixedToFloat(int32_t value) {
-    return static_cast<float>(static_cast<double>(value) * static_cast<double>(0.0001f));
+    const float unit = 1.0f / static_cast<float>(kMeshFixedPointUnits);
+    return static_cast<float>(static_cast<double>(value) * static_cast<double>(unit));
 }
 
 int32_t readI32(MemoryReader& reader) { return static_cast<int32_t>(reader.readU32()); }
@@ -34,13 +36,6 @@ int32_t wordAt(const uint8_t* p) {
 int64_t remaining(const MemoryReader& reader) {
     return static_cast<int64_t>(reader.getLength()) - static_cast<int64_t>(reader.getPosition());
 }
-
-// The bytes a vertex takes in the file: its texture coordinates (two words),
-// and in each keyframe's record, after the key time (one word), its position
-// (three words) and its normal (three bytes).
-const int32_t kTexCoordBytes = 8;
-const int32_t kKeyTimeBytes = 4;
-const int32_t kFrameVertexBytes = 15;
 
 // Empties v and gives its memory back.
 template <typename T>
@@ -126,9 +121,8 @@ bool Mesh::load(const char* path) {
 }
 
 bool Mesh::parse(MemoryReader& reader) {
-    static const char magic[4] = {'m', 's', 'h', '1'};
-    for (int k = 0; k < 4; ++k) {
-        if (reader.readByte() != static_cast<uint8_t>(magic[k]) || reader.failed()) {
+    for (int k = 0; k < kMeshMagicBytes; ++k) {
+        if (reader.readByte() != static_cast<uint8_t>(kMeshMagic[k]) || reader.failed()) {
             return false;
         }
     }
@@ -138,26 +132,26 @@ bool Mesh::parse(MemoryReader& reader) {
     }
     // The counts come from the file: check them against its length before
     // allocating, so a corrupt count cannot ask for gigabytes.
-    if (int64_t{kTexCoordBytes} * v > remaining(reader)) {
+    if (int64_t{kMeshTexCoordBytes} * v > remaining(reader)) {
         return false;
     }
     vertexCount = v;
     // Each section is taken from the buffer whole and decoded from there.
-    const uint8_t* uv = reader.readBlock(kTexCoordBytes * v);
+    const uint8_t* uv = reader.readBlock(kMeshTexCoordBytes * v);
     if (!uv) {
         return false;
     }
     texCoords.resize(2 * static_cast<size_t>(v));
     for (size_t k = 0; k < texCoords.size(); k += 2) {
-        texCoords[k] = fixedToFloat(wordAt(uv + 4 * k));
-        texCoords[k + 1] = 1.0f - fixedToFloat(wordAt(uv + 4 * k + 4));
+        texCoords[k] = fixedToFloat(wordAt(uv + kMeshWordBytes * k));
+        texCoords[k + 1] = 1.0f - fixedToFloat(wordAt(uv + kMeshWordBytes * (k + 1)));
     }
     const int32_t f = readI32(reader);
     if (reader.failed() || f < 1) {
         return false;
     }
     // One record fits in the file, so its size fits in 32 bits.
-    const int64_t recordBytes = kKeyTimeBytes + int64_t{kFrameVertexBytes} * v;
+    const int64_t recordBytes = meshRecordBytes(v);
     if (f * recordBytes > remaining(reader)) {
         return false;
     }
@@ -178,13 +172,13 @@ bool Mesh::parse(MemoryReader& reader) {
         }
         keyTimes[k] = time;
         previous = time;
-        const uint8_t* positions = record + kKeyTimeBytes;
-        const uint8_t* normals = positions + 4 * floats;
+        const uint8_t* positions = record + kMeshKeyTimeBytes;
+        const uint8_t* normals = positions + kMeshWordBytes * floats;
         float* position = framePositions[k].data();
         float* normal = frameNormals[k].data();
         for (size_t n = 0; n < floats; ++n) {
-            position[n] = fixedToFloat(wordAt(positions + 4 * n));
-            normal[n] = static_cast<float>(static_cast<int8_t>(normals[n])) / 127.0f;
+            position[n] = fixedToFloat(wordAt(positions + kMeshWordBytes * n));
+            normal[n] = static_cast<float>(static_cast<int8_t>(normals[n])) / static_cast<float>(kMeshNormalUnits);
         }
     }
     workPositions.resize(floats);

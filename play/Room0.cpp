@@ -2,6 +2,7 @@
 
 #include <initializer_list>
 
+#include "catalog/MarkerCatalog.h"
 #include "catalog/ResourceCatalog.h"
 #include "play/GlowSprite.h"
 #include "engine/CountOf.h"
@@ -129,7 +130,7 @@ void appendStreetGrid(SceneObjectList& w, const StoryState& story) {
 void appendMonique(SceneObjectList& w, float shift) {
     RoomRecord monique;
     monique.name(kObjMonique).texture(picture::kCharacterAtlas).at(13.7f + shift, 3.0f, 1.0f).size(0.45f, 0.45f, 1.0f);
-    const int32_t vertices[3] = {1486, 1771, 1918};
+    const int32_t vertices[3] = {marker::kMoniqueFlower, marker::kMoniqueChest, marker::kMoniqueLeftEye};
     const float scales[3] = {0.5f, 0.7f, 0.4f};
     for (int k = 0; k < 3; ++k) {
         GlowSprite* sprite = monique.glow(vertices[k]);
@@ -147,7 +148,7 @@ void appendLeader(SceneObjectList& w, float shift) {
         .at(20.7f + shift, 3.1f, 1.0f)
         .size(0.5f, 0.5f, 1.0f)
         .speed(1.2f);
-    for (int32_t vertex : {1434, 1437}) {
+    for (int32_t vertex : {marker::kLeaderLeftEye, marker::kLeaderRightEye}) {
         GlowSprite* sprite = leader.glow(vertex);
         sprite->quadExtent.scale(0.6f);
         sprite->quadExtent.x = 0.2f;
@@ -160,7 +161,7 @@ void appendLeader(SceneObjectList& w, float shift) {
 void appendWitch(SceneObjectList& w) {
     RoomRecord witch(kWitch);
     witch.name(kObjStationaryWitch).speed(0.1f);
-    for (int32_t vertex : {242, 835}) {
+    for (int32_t vertex : {marker::kWitchLeftEye, marker::kWitchRightEye}) {
         setGlowColour(witch.glow(vertex), kGlowBlue, kGlowBlue, 1.0f, 1.0f);
     }
     w.appendSceneObject(witch.take());
@@ -175,7 +176,7 @@ void appendSkeleton(SceneObjectList& w, float shift) {
         .turnDegrees(0.0f, 0.0f, 180.0f)
         .size(0.282f, 0.282f, 1.08f)
         .speed(1.5f);
-    for (int32_t vertex : {2688, 2691}) {
+    for (int32_t vertex : {marker::kSkeletonLeftEye, marker::kSkeletonRightEye}) {
         GlowSprite* sprite = skeleton.glow(vertex);
         sprite->quadExtent.set(0.15f, 0.4f, 0.8f);
         setGlowColour(sprite, 0.6431373f, 0.2980392f, 1.0f, 1.0f);
@@ -221,7 +222,7 @@ void appendGateAtNight(SceneObjectList& w, const StoryState& story) {
     } else {
         gate.mesh(mesh::kGateBreathing);
     }
-    for (int32_t vertex : {7584, 7338}) {
+    for (int32_t vertex : {marker::kGateRightEye, marker::kGateLeftEye}) {
         GlowSprite* sprite = gate.glow(vertex);
         sprite->quadExtent.scale(1.5f);
         sprite->quadExtent.x *= 0.75f;
@@ -312,9 +313,13 @@ void restShadyCat(SceneObject& cat) {
     cat.freeAttachments();
 }
 
-void wakeLeftBirdStatue(SceneObject& statue) { wakeBirdStatue(statue, mesh::kLeftBirdAwake, 1433, 1043); }
+void wakeLeftBirdStatue(SceneObject& statue) {
+    wakeBirdStatue(statue, mesh::kLeftBirdAwake, marker::kLeftBirdLeftEye, marker::kLeftBirdRightEye);
+}
 
-void wakeRightBirdStatue(SceneObject& statue) { wakeBirdStatue(statue, mesh::kRightBirdAwake, 363, 1063); }
+void wakeRightBirdStatue(SceneObject& statue) {
+    wakeBirdStatue(statue, mesh::kRightBirdAwake, marker::kRightBirdLeftEye, marker::kRightBirdRightEye);
+}
 
 // Room 0, the street: the wall and ground grid, then the items, the coin
 // machine, the procession (or late at night the gate), the hat on the

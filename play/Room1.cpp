@@ -1,5 +1,6 @@
 #include <cmath>
 
+#include "catalog/MarkerCatalog.h"
 #include "catalog/ResourceCatalog.h"
 #include "engine/CountOf.h"
 #include "engine/Random.h"
@@ -228,13 +229,12 @@ void appendSpider(SceneObjectList& w, const StoryState& story) {
     }
     RoomRecord spider(kSpider);
     spider.name(kObjSpider).speed(3.0f);
-    const int32_t vertices[8] = {182, 403, 197, 421, 206, 430, 188, 412};
     const float colours[4][3] = {{0.07450981f, 0.003921569f, 1.0f},
                                  {0.003921569f, 1.0f, 0.5882353f},
                                  {0.9529412f, 1.0f, 0.003921569f},
                                  {1.0f, 0.003921569f, 0.427451f}};
     for (int k = 0; k < 8; ++k) {
-        GlowSprite* sprite = spider.glow(vertices[k]);
+        GlowSprite* sprite = spider.glow(marker::kSpiderEyes[k]);
         sprite->quadExtent.multiply(0.04f, 0.12f, 0.12f);
         setGlowColour(sprite, colours[k / 2][0], colours[k / 2][1], colours[k / 2][2], 0.2f);
     }
@@ -308,7 +308,7 @@ void poseAwakeDog(SceneObject& dog) {
     dog.setSceneObjectTexture(picture::kCharacterAtlas);
     dog.position.set(13.5f, 24.5f, 0.35651f);
     dog.halfSize.set(0.3f, 0.7f, 5.0f);
-    addDogEyes(dog, 505, 2162);
+    addDogEyes(dog, marker::kDogLeftEye, marker::kDogRightEye);
 }
 
 void fadeDogToGuarding(SceneObject& dog, float seconds) {
@@ -320,7 +320,7 @@ void appendContentDog(SceneObjectList& list) {
     appendRoomRows(list, &kBoneHoleFilled, 1);
     RoomRecord eating(kDogChewing);
     eating.speed(2.0f);
-    addDogEyes(*eating.object, 76, 374);
+    addDogEyes(*eating.object, marker::kDogChewingLeftEye, marker::kDogChewingRightEye);
     list.appendSceneObject(eating.take());
 }
 
@@ -334,7 +334,7 @@ void holdCutPumpkin(SceneObject& pumpkin) {
 void lightPumpkin(SceneObject& pumpkin) {
     pumpkin.setSceneObjectMesh(mesh::kPumpkinLit);
     pumpkin.setSceneObjectTexture(picture::kPumpkinLit);
-    for (int32_t vertex : {1090, 1092}) {
+    for (int32_t vertex : {marker::kPumpkinRightEye, marker::kPumpkinLeftEye}) {
         GlowSprite& sprite = pumpkin.attachGlowSprite(vertex);
         sprite.quadExtent.scale(2.0f);
         setGlowColour(&sprite, 1.0f, 0.5019608f, 0.0627451f, 1.0f);

@@ -1,3 +1,4 @@
+#include "catalog/MarkerCatalog.h"
 #include "catalog/ResourceCatalog.h"
 #include "engine/CountOf.h"
 #include "play/GlowSprite.h"
@@ -77,7 +78,7 @@ void PlayScreen::buildRoom2() {
     appendRoomRows(w, kRoom2Stand, COUNT_OF(kRoom2Stand));
     RoomRecord fish(kFishPerson);
     fish.name(kObjFishPerson);
-    for (int32_t vertex : {316, 1013}) {
+    for (int32_t vertex : {marker::kFishPersonLeftEye, marker::kFishPersonRightEye}) {
         GlowSprite* sprite = fish.glow(vertex);
         sprite->quadExtent.multiply(0.7f, 1.2f, 1.2f);
         setGlowColour(sprite, 0.0627451f, 1.0f, 0.5019608f, 1.0f);

@@ -1,3 +1,4 @@
+#include "catalog/MarkerCatalog.h"
 #include "catalog/ResourceCatalog.h"
 #include "engine/CountOf.h"
 #include "engine/Texture.h"
@@ -105,7 +106,7 @@ const NamedRoomRow kTable = {kObjTable,
 const RoomRow kGoatPerson = {-1, picture::kGoatPersonLook, picture::kBlack, 20.95f, 43.4f, 1.0f, 0, 0.3f, 0.4f, 2.0f,
                              0};
 // The vertices of the goat person's two eyes, in every one of its meshes.
-const int32_t kGoatEyes[2] = {3098, 6685};
+const int32_t kGoatEyes[2] = {marker::kGoatPersonLeftEye, marker::kGoatPersonRightEye};
 // The dust lying on the table, its picture following its stage.
 const NamedRoomRow kDust = {kObjDust, {mesh::kDust, -1, picture::kBlack, 20.91641f, 43.48899f, 1.0f, -90.753f,
                                        kNoCollision, kNoCollision, kNoCollision, 0}};
@@ -289,7 +290,7 @@ void PlayScreen::buildRoom6() {
     if (!story.nightAlmostOver) {
         RoomRecord person(kPersonInChair);
         person.name(kObjPerson);
-        for (int32_t vertex : {2, 716}) {
+        for (int32_t vertex : {marker::kPersonLeftEye, marker::kPersonRightEye}) {
             setGlowColour(person.glow(vertex), 1.0f, 0.1254902f, 0.1254902f, 0.5f);
         }
         w.appendSceneObject(person.take());

@@ -19,6 +19,7 @@
 
 #include "content/Image.h"
 #include "content/PngWriter.h"
+#include "engine/MeshFileLayout.h"
 #include "engine/Scramble.h"
 
 namespace {
@@ -53,22 +54,24 @@ struct MeshData {
 };
 
 bool parseMesh(const std::vector<uint8_t>& d, MeshData& m) {
-    if (d.size() < 12 || std::memcmp(d.data(), "msh1", 4) != 0) return false;
-    size_t at = 4;
+    const float unit = 1.0f / kMeshFixedPointUnits;
+    if (d.size() < size_t(kMeshMagicBytes + kMeshCountBytes)) return false;
+    if (std::memcmp(d.data(), kMeshMagic, kMeshMagicBytes) != 0) return false;
+    size_t at = kMeshMagicBytes;
     auto next = [&]() {
         int32_t v = 0;
-        if (at + 4 <= d.size()) std::memcpy(&v, &d[at], 4);
-        at += 4;
+        if (at + kMeshWordBytes <= d.size()) std::memcpy(&v, &d[at], kMeshWordBytes);
+        at += kMeshWordBytes;
         return v;
     };
     m.vertices = next();
-    for (int i = 0; i < 2 * m.vertices; ++i) m.uv.push_back(i % 2 ? 1.0f - next() * 0.0001f : next() * 0.0001f);
+    for (int i = 0; i < 2 * m.vertices; ++i) m.uv.push_back(i % 2 ? 1.0f - next() * unit : next() * unit);
     const int frames = next();
     for (int f = 0; f < frames && at < d.size(); ++f) {
         next();
         std::vector<float> p(size_t(m.vertices) * 3), n(size_t(m.vertices) * 3);
-        for (float& x : p) x = next() * 0.0001f;
-        for (float& x : n) x = at < d.size() ? int8_t(d[at++]) / 127.0f : 0.0f;
+        for (float& x : p) x = next() * unit;
+        for (float& x : n) x = at < d.size() ? int8_t(d[at++]) / float(kMeshNormalUnits) : 0.0f;
         m.positions.push_back(p);
         m.normals.push_back(n);
     }

@@ -1,4 +1,5 @@
 // The shady cat: a close-up in which its shadow giggles, and its meows.
+#include "catalog/MarkerCatalog.h"
 #include "catalog/ResourceCatalog.h"
 #include "engine/Camera.h"
 #include "play/GlowSprite.h"
@@ -35,7 +36,7 @@ void catStirs(PlayScreen& play) {
 
 void catEyeGlows(PlayScreen& play) {
     SceneObject* cat = sceneObject(play, kObjShadyCat);
-    addGlow(cat, 1031, Vec3(0.6f, 0.6f, 0.6f), 1.0f, 1.0f, 1.0f, 1.0f);
+    addGlow(cat, marker::kShadyCatHeadLight, Vec3(0.6f, 0.6f, 0.6f), 1.0f, 1.0f, 1.0f, 1.0f);
     cat->attachments().back()->setGlowSpriteHaloTexture(picture::kBlack);
     nextAfter(play, 2.0f, step::kShadowGiggles);
 }

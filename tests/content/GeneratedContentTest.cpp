@@ -14,6 +14,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
+#include <iterator>
 #include <map>
 #include <set>
 #include <string>
@@ -21,10 +22,12 @@
 
 #include "GeneratedContent.h"
 #include "MshFile.h"
+#include "catalog/MarkerCatalog.h"
 #include "catalog/ResourceCatalog.h"
 #include "content/Generator.h"
 #include "engine/FontRegistry.h"
 #include "engine/Mesh.h"
+#include "engine/MeshFileLayout.h"
 #include "engine/Music.h"
 #include "engine/Sound.h"
 #include "engine/TextLabel.h"
@@ -58,6 +61,9 @@ const int kMusic[] = {1, 83, 93, 94, 95, 96, 154, 155, 272, 273, 274, 345};
 
 
 
+// The mesh file's magic as a string, for startsWith.
+const std::string kMeshMagicText(kMeshMagic, kMeshMagicBytes);
+
 bool startsWith(const std::vector<uint8_t>& d, const char* magic) {
     const size_t n = std::char_traits<char>::length(magic);
     if (d.size() < n) return false;
@@ -70,7 +76,7 @@ bool startsWith(const std::vector<uint8_t>& d, const char* magic) {
 
 TEST_F(GeneratedContent, EveryNumberIsWrittenAsItsKind) {
     ASSERT_TRUE(generatedA) << generationError;
-    for (int n : kMeshes) EXPECT_TRUE(startsWith(resource(n), "msh1")) << n;
+    for (int n : kMeshes) EXPECT_TRUE(startsWith(resource(n), kMeshMagicText.c_str())) << n;
     for (int n : kPictures) EXPECT_TRUE(startsWith(resource(n), "\x89PNG")) << n;
     for (int n : kSounds) {
         const std::vector<uint8_t> d = resource(n);
@@ -99,7 +105,9 @@ TEST_F(GeneratedContent, CatalogueAndGeneratedFilesAgree) {
         catalogued.insert(e.number);
         const std::vector<uint8_t> d = resource(e.number);
         switch (e.kind) {
-            case ResourceKind::Mesh: EXPECT_TRUE(startsWith(d, "msh1")) << e.number << " " << e.name; break;
+            case ResourceKind::Mesh:
+                EXPECT_TRUE(startsWith(d, kMeshMagicText.c_str())) << e.number << " " << e.name;
+                break;
             case ResourceKind::Picture: EXPECT_TRUE(startsWith(d, "\x89PNG")) << e.number << " " << e.name; break;
             case ResourceKind::Sound:
                 EXPECT_TRUE(startsWith(d, "RIFF") && d.size() > 44 && std::string(d.begin() + 8, d.begin() + 12) == "WAVE")
@@ -319,18 +327,31 @@ TEST_F(GeneratedContent, MeshesParseAndMeetTheirAnimationDemands) {
         const MshFile f = mesh(n);
         EXPECT_GE(resource(n).size(), f.expectedSize) << n;
     }
-    // Glow vertices: frames >= 2 and the vertex present.
-    const std::map<int, int> glowMax = {
-        {16, 2691}, {50, 2691}, {17, 1918}, {52, 1918}, {53, 1918}, {54, 1918}, {55, 1918}, {56, 1918},
-        {19, 1437}, {59, 1437}, {60, 1437}, {61, 1437}, {20, 835},  {64, 1433}, {65, 1063}, {48, 1031},
-        {49, 1031}, {208, 7584}, {210, 7584}, {211, 7584}, {213, 430}, {121, 2162}, {122, 2162},
-        {124, 2162}, {125, 2162}, {128, 374}, {138, 1092}, {140, 1092}, {147, 1013}, {149, 1013},
-        {150, 1013}, {151, 1013}, {152, 1013}, {153, 1013}, {172, 6685}, {174, 6685}, {183, 6685},
-        {184, 6685}, {186, 6685}, {196, 6685}, {190, 716}, {197, 716}};
-    for (const auto& g : glowMax) {
-        const MshFile f = mesh(g.first);
-        EXPECT_GE(f.keyTimes.size(), 2u) << g.first;
-        EXPECT_GT(f.vertexCount, g.second) << g.first;
+    // Meshes with glows: frames >= 2 and every glow vertex present.
+    const std::vector<std::pair<std::vector<int>, std::vector<int32_t>>> glows = {
+        {{16, 50}, {marker::kSkeletonLeftEye, marker::kSkeletonRightEye}},
+        {{17, 52, 53, 54, 55, 56}, {marker::kMoniqueFlower, marker::kMoniqueChest, marker::kMoniqueLeftEye}},
+        {{19, 59, 60, 61}, {marker::kLeaderLeftEye, marker::kLeaderRightEye}},
+        {{20}, {marker::kWitchLeftEye, marker::kWitchRightEye}},
+        {{64}, {marker::kLeftBirdLeftEye, marker::kLeftBirdRightEye}},
+        {{65}, {marker::kRightBirdLeftEye, marker::kRightBirdRightEye}},
+        {{48, 49}, {marker::kShadyCatHeadLight}},
+        {{208, 210, 211}, {marker::kGateRightEye, marker::kGateLeftEye}},
+        {{213}, {std::begin(marker::kSpiderEyes), std::end(marker::kSpiderEyes)}},
+        {{121, 122, 124, 125}, {marker::kDogLeftEye, marker::kDogRightEye}},
+        {{128}, {marker::kDogChewingLeftEye, marker::kDogChewingRightEye}},
+        {{138, 140}, {marker::kPumpkinRightEye, marker::kPumpkinLeftEye}},
+        {{147, 149, 150, 151, 152, 153}, {marker::kFishPersonLeftEye, marker::kFishPersonRightEye}},
+        {{172, 174, 183, 184, 186, 196}, {marker::kGoatPersonLeftEye, marker::kGoatPersonRightEye}},
+        {{190, 197}, {marker::kPersonLeftEye, marker::kPersonRightEye}}};
+    for (const auto& g : glows) {
+        // Two marks on one vertex cannot both be placed.
+        EXPECT_EQ(g.second.size(), std::set<int32_t>(g.second.begin(), g.second.end()).size()) << g.first[0];
+        for (int n : g.first) {
+            const MshFile f = mesh(n);
+            EXPECT_GE(f.keyTimes.size(), 2u) << n;
+            for (int32_t vertex : g.second) EXPECT_GT(f.vertexCount, vertex) << n;
+        }
     }
     // Cross-fade families: one vertex count each, all animated.
     const std::vector<std::vector<int>> families = {{13, 57}, {16, 50}, {19, 59, 60, 61}, {17, 52, 53, 54, 55, 56},
@@ -368,8 +389,9 @@ TEST_F(GeneratedContent, GlowVerticesSitOnTheSamePointAcrossAFamily) {
     // The eye of a cross-faded family moves with the pose but stays on the
     // head: at time 0 each family member's glow vertex lies near the first's.
     const std::vector<std::pair<std::vector<int>, int>> checks = {
-        {{17, 52, 53, 54, 56}, 1918}, {{19, 59, 60, 61}, 1434}, {{16, 50}, 2688},
-        {{147, 151}, 316}, {{121, 122, 124}, 505}, {{172, 174}, 3098}};
+        {{17, 52, 53, 54, 56}, marker::kMoniqueLeftEye}, {{19, 59, 60, 61}, marker::kLeaderLeftEye},
+        {{16, 50}, marker::kSkeletonLeftEye}, {{147, 151}, marker::kFishPersonLeftEye},
+        {{121, 122, 124}, marker::kDogLeftEye}, {{172, 174}, marker::kGoatPersonLeftEye}};
     for (const auto& c : checks) {
         const MshFile first = mesh(c.first[0]);
         const size_t i = size_t(c.second) * 3;

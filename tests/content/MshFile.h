@@ -5,11 +5,11 @@
 #include <string>
 #include <vector>
 
-// A reader of the keyframe mesh file written independently of the generator,
-// by the file's own rules: magic "msh1", V > 0 and divisible by 3, V UV
-// pairs (x 0.0001, v flipped), F > 0, F records of key time, positions and
-// signed-byte normals; key times >= 0 and non-decreasing; the file at least
-// 12 + 8V + F(4 + 15V) bytes long.
+// A reader of the keyframe mesh file written independently of the generator
+// and of the game's reader, by the layout of engine/MeshFileLayout.h: the
+// magic, V > 0 and divisible by 3, V UV pairs (v flipped), F > 0, F records of
+// key time, positions and signed-byte normals; key times >= 0 and
+// non-decreasing; the file at least meshFileBytes(V, F) long.
 struct MshFile {
     int vertexCount = 0;
     std::vector<float> u, v;  // v as the game uses it: 1 - stored value

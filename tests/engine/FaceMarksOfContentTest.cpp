@@ -10,6 +10,7 @@
 
 #include "engine/FaceOverlap.h"
 #include "engine/MemoryReader.h"
+#include "engine/MeshFileLayout.h"
 #include "support/PairwiseFaceMarks.h"
 
 namespace {
@@ -22,8 +23,8 @@ std::vector<std::vector<float>> posesOf(const std::string& path) {
     MemoryReader reader;
     reader.loadFile(path.c_str());
     std::vector<std::vector<float>> poses;
-    const char magic[4] = {'m', 's', 'h', '1'};
-    for (char c : magic) {
+    const float unit = 1.0f / static_cast<float>(kMeshFixedPointUnits);
+    for (char c : kMeshMagic) {
         if (reader.failed() || reader.readByte() != static_cast<uint8_t>(c)) {
             return poses;
         }
@@ -37,9 +38,9 @@ std::vector<std::vector<float>> posesOf(const std::string& path) {
         reader.readU32();
         std::vector<float> pose(3 * static_cast<size_t>(vertices));
         for (float& v : pose) {
-            v = static_cast<float>(static_cast<double>(readI32(reader)) * static_cast<double>(0.0001f));
+            v = static_cast<float>(static_cast<double>(readI32(reader)) * static_cast<double>(unit));
         }
-        for (int32_t k = 0; k < 3 * vertices; ++k) {
+        for (int32_t k = 0; k < kMeshNormalBytes * vertices; ++k) {
             reader.readByte();
         }
         poses.push_back(pose);

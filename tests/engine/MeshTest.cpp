@@ -10,6 +10,7 @@
 #include <string>
 
 #include "engine/Mesh.h"
+#include "engine/MeshFileLayout.h"
 #include "engine/Platform.h"
 #include "engine/ScreenSize2D.h"
 #include "engine/SurfaceColour.h"
@@ -25,7 +26,7 @@ namespace {
 const int kWidth = 96;
 const int kHeight = 72;
 
-int32_t fixed(float value) { return static_cast<int32_t>(value * 10000.0f); }
+int32_t fixed(float value) { return static_cast<int32_t>(value * kMeshFixedPointUnits); }
 
 // A triangle in the overlay plane X = 0 around (y, z), facing the viewer.
 MeshFileFrame triangleFrame(int32_t time, float y, float z) {
@@ -46,7 +47,7 @@ MeshFile triangleMesh(const std::vector<MeshFileFrame>& frames) {
 }
 
 // A mesh whose vertex 0 has x = xs[k] in keyframe k (in units) at key time
-// keys[k] (in units of 0.0001 s).
+// keys[k] (in fixed-point units).
 MeshFile lineOfPoses(const std::vector<int32_t>& keys, const std::vector<float>& xs) {
     MeshFile file = MeshFile::plain(3, keys);
     for (size_t k = 0; k < keys.size(); ++k) {
@@ -243,7 +244,7 @@ TEST_F(MeshTest, BrokenFilesFailAndLeaveAnEmptyMesh) {
     files.push_back({"one byte short", shortFile});
     files.push_back({"falling key time", MeshFile::plain(3, {5000, 4000}).bytes()});
     files.push_back({"negative first key", MeshFile::plain(3, {-1, 4000}).bytes()});
-    files.push_back({"magic only", {'m', 's', 'h', '1'}});
+    files.push_back({"magic only", {kMeshMagic, kMeshMagic + kMeshMagicBytes}});
     files.push_back({"empty", {}});
 
     ASSERT_TRUE(write("res/good.dat", good));

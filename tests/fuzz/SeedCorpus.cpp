@@ -14,6 +14,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/MeshFileLayout.h"
 #include "engine/ResourceFile.h"
 
 namespace {
@@ -27,7 +28,7 @@ struct Found {
 
 const char* kindOf(const uint8_t* bytes, uint32_t length) {
     if (length < 4) return nullptr;
-    if (std::memcmp(bytes, "msh1", 4) == 0) return "mesh";
+    if (std::memcmp(bytes, kMeshMagic, kMeshMagicBytes) == 0) return "mesh";
     if (std::memcmp(bytes, "\x89PNG", 4) == 0) return "picture";
     if (std::memcmp(bytes, "RIFF", 4) == 0) return "sound";
     if (std::memcmp(bytes, "OggS", 4) == 0) return "music";

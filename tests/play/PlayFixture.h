@@ -22,6 +22,7 @@
 #include "engine/FontRegistry.h"
 #include "engine/JoystickState.h"
 #include "engine/KeyState.h"
+#include "engine/MeshFileLayout.h"
 #include "engine/MouseState.h"
 #include "engine/Platform.h"
 #include "engine/ResourceCache.h"
@@ -30,6 +31,7 @@
 #include "play/SceneObject.h"
 #include "play/SceneObjectList.h"
 #include "play/SoundCue.h"
+#include "support/MeshFile.h"
 #include "support/PlainPicture.h"
 #include "support/TestDirectory.h"
 #include "support/WavData.h"
@@ -42,36 +44,29 @@ struct Frame {
     std::vector<float> positions;
 };
 
-inline void putI32(std::vector<uint8_t>& out, int32_t v) {
-    for (int i = 0; i < 4; ++i) {
-        out.push_back(static_cast<uint8_t>(static_cast<uint32_t>(v) >> (8 * i)));
-    }
-}
+inline int32_t fixed(float v) { return static_cast<int32_t>(std::lround(v * kMeshFixedPointUnits)); }
 
-inline int32_t fixed(float v) { return static_cast<int32_t>(std::lround(v * 10000.0f)); }
-
-// A mesh file: "msh1", the vertex count, texture coordinates (all 0.5), the
-// frame count, then per frame its time, positions and normals (facing -X).
+// A mesh file of the frames, with texture coordinates all 0.5 and every
+// normal facing -X.
 inline std::vector<uint8_t> makeMeshBytes(const std::vector<Frame>& frames) {
     const int32_t vertices = static_cast<int32_t>(frames.front().positions.size() / 3);
-    std::vector<uint8_t> out = {'m', 's', 'h', '1'};
-    putI32(out, vertices);
-    for (int32_t k = 0; k < 2 * vertices; ++k) {
-        putI32(out, fixed(0.5f));
-    }
-    putI32(out, static_cast<int32_t>(frames.size()));
+    std::vector<int32_t> keys;
     for (const Frame& frame : frames) {
-        putI32(out, fixed(frame.time));
-        for (float p : frame.positions) {
-            putI32(out, fixed(p));
+        keys.push_back(fixed(frame.time));
+    }
+    MeshFile file = MeshFile::plain(vertices, keys);
+    file.texCoords.assign(file.texCoords.size(), fixed(0.5f));
+    for (size_t k = 0; k < frames.size(); ++k) {
+        MeshFileFrame& frame = file.frames[k];
+        frame.positions.clear();
+        for (float p : frames[k].positions) {
+            frame.positions.push_back(fixed(p));
         }
-        for (int32_t k = 0; k < vertices; ++k) {
-            out.push_back(static_cast<uint8_t>(-127));
-            out.push_back(0);
-            out.push_back(0);
+        for (size_t n = 0; n < frame.normals.size(); n += 3) {
+            frame.normals[n] = -kMeshNormalUnits;
         }
     }
-    return out;
+    return file.bytes();
 }
 
 // Two triangles in the plane x = 0 covering y0..y1 (y0 > y1, so y0 is on the

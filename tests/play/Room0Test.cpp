@@ -2,6 +2,7 @@
 // combinations, the rows that follow story values, the atmosphere.
 #include <gtest/gtest.h>
 
+#include "catalog/MarkerCatalog.h"
 #include "engine/Camera.h"
 #include "engine/Light.h"
 #include "engine/ResourcesByNumber.h"
@@ -68,7 +69,7 @@ TEST_F(Room0Test, StoryValuesPlaceTheProcessionAndTheHats) {
     const SceneObject* right = named(p, "right bird statue");
     EXPECT_EQ(65, meshNumber(right));
     ASSERT_EQ(2u, right->attachments().size());
-    EXPECT_EQ(363, right->attachments()[0]->vertexIndex);
+    EXPECT_EQ(marker::kRightBirdLeftEye, right->attachments()[0]->vertexIndex);
     EXPECT_EQ(64, meshNumber(named(p, "left bird statue")));
 
     // The way past the statues open: they are gone.

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "catalog/MarkerCatalog.h"
 #include "play/RoomId.h"
 #include "support/WorldRecords.h"
 
@@ -22,7 +23,7 @@ ObjectRecord glowingDog() {
     r.mesh = 122;
     r.texture = 51;
     GlowRecord eye;
-    eye.vertex = 505;
+    eye.vertex = marker::kDogLeftEye;
     eye.extent.set(0.1f, 0.27f, 0.54f);
     eye.colour[0] = eye.colour[1] = 0.8039216f;
     eye.colour[2] = 0.0627451f;

@@ -6,6 +6,7 @@
 #include <cmath>
 
 #include "StoryBench.h"
+#include "catalog/MarkerCatalog.h"
 #include "catalog/ResourceCatalog.h"
 
 #include "engine/Camera.h"
@@ -121,7 +122,8 @@ TEST_F(RoomRulesTest, TheBirdStatuesWakeHoldTheWayAndLeave) {
         ObjectName name;
         int32_t mesh;
         int32_t vertices[2];
-    } statues[] = {{kObjLeftBirdStatue, 64, {1433, 1043}}, {kObjRightBirdStatue, 65, {363, 1063}}};
+    } statues[] = {{kObjLeftBirdStatue, 64, {marker::kLeftBirdLeftEye, marker::kLeftBirdRightEye}},
+                   {kObjRightBirdStatue, 65, {marker::kRightBirdLeftEye, marker::kRightBirdRightEye}}};
     const GlowSprite plain;
     for (const auto& st : statues) {
         SceneObject* statue = object(st.name);

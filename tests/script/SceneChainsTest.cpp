@@ -5,6 +5,7 @@
 #include <cmath>
 
 #include "StoryBench.h"
+#include "catalog/MarkerCatalog.h"
 #include "catalog/ResourceCatalog.h"
 
 #include "app/ActionEntry.h"
@@ -89,8 +90,8 @@ const SceneCase kScenes[] = {
          EXPECT_EQ(mesh::kDogChewing, meshNumber(left[1]));
          EXPECT_EQ(2.0f, left[1]->animSpeed);
          ASSERT_EQ(2u, left[1]->attachments().size());
-         EXPECT_EQ(76, left[1]->attachments()[0]->vertexIndex);
-         EXPECT_EQ(374, left[1]->attachments()[1]->vertexIndex);
+         EXPECT_EQ(marker::kDogChewingLeftEye, left[1]->attachments()[0]->vertexIndex);
+         EXPECT_EQ(marker::kDogChewingRightEye, left[1]->attachments()[1]->vertexIndex);
          EXPECT_EQ(1.0f, p.view.sceneVisibilityTarget);
      }},
     {"fish person", room::kFishPond, nullptr, 0.0f, 0.0f, 0.91f, step::kFishRises,

@@ -5,6 +5,7 @@
 
 #include "ResolverHarness.h"
 #include "TableChecks.h"
+#include "catalog/MarkerCatalog.h"
 #include "catalog/ResourceCatalog.h"
 
 #include "app/ActionId.h"
@@ -100,7 +101,7 @@ const StepCase kCases[] = {
          SceneObject* dog = p.findSceneObject(kObjDog);
          EXPECT_TRUE(near(dog->position, 13.5f, 24.5f, 0.35651f));
          ASSERT_EQ(2u, dog->attachments().size());
-         EXPECT_EQ(2162, dog->attachments()[1]->vertexIndex);
+         EXPECT_EQ(marker::kDogRightEye, dog->attachments()[1]->vertexIndex);
          EXPECT_FLOAT_EQ(0.1f, dog->attachments()[1]->quadExtent.x);
      }},
     {nullptr, step::kDogBarks, kStpDogHeard, {{319, 0.4f}}, step::kDogSettles, 0.0f, nullptr},

@@ -2,6 +2,7 @@
 // the state the rows themselves change (carving, coins, the table), the
 // lantern's glow and the fall-backs.
 #include "app/ActionId.h"
+#include "catalog/MarkerCatalog.h"
 #include "catalog/ResourceCatalog.h"
 #include "play/GlowSprite.h"
 #include "script/ResolverHarness.h"
@@ -181,8 +182,8 @@ const RowCase kUseLitCandleCases[] = {
          EXPECT_TRUE(showsMesh(pumpkin, mesh::kPumpkinLit));
          EXPECT_TRUE(showsTexture(pumpkin->sceneObjectTexture(), picture::kPumpkinLit));
          ASSERT_EQ(2u, pumpkin->attachments().size());
-         expectEye(pumpkin->attachments()[0].get(), 1090);
-         expectEye(pumpkin->attachments()[1].get(), 1092);
+         expectEye(pumpkin->attachments()[0].get(), marker::kPumpkinRightEye);
+         expectEye(pumpkin->attachments()[1].get(), marker::kPumpkinLeftEye);
      }},
     {action::kUseLitCandle, kObjBigPumpkin, carved<3>, kAnsNotDoneCarving, {}, step::kNone,
      [](PlayScreen& p) {

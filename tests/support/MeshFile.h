@@ -1,20 +1,25 @@
 #ifndef QUENDRALVOSS_TESTS_MESHFILE_H
 #define QUENDRALVOSS_TESTS_MESHFILE_H
 
-// Builds mesh files for the tests, field by field, so that a test can also
-// write a wrong magic, wrong counts or a cut-off file.
+// Builds mesh files for the tests, field by field in the layout of
+// engine/MeshFileLayout.h, so that a test can also write a wrong magic, wrong
+// counts or a cut-off file.
 #include <cstdint>
 #include <string>
 #include <vector>
 
+#include "engine/MeshFileLayout.h"
+
+// Times and positions in fixed-point units (1 / kMeshFixedPointUnits),
+// normals in units of 1 / kMeshNormalUnits.
 struct MeshFileFrame {
-    int32_t time;                    // units of 0.0001 s
-    std::vector<int32_t> positions;  // 3 per vertex, units of 0.0001
-    std::vector<int8_t> normals;     // 3 per vertex, units of 1/127
+    int32_t time;
+    std::vector<int32_t> positions;  // 3 per vertex
+    std::vector<int8_t> normals;     // 3 per vertex
 };
 
 struct MeshFile {
-    std::string magic = "msh1";
+    std::string magic = std::string(kMeshMagic, kMeshMagicBytes);
     int32_t vertexCount = 0;
     std::vector<int32_t> texCoords;  // 2 per vertex
     int32_t frameCount = 0;
@@ -38,7 +43,7 @@ struct MeshFile {
         std::vector<uint8_t> out(magic.begin(), magic.end());
         auto put = [&out](int32_t v) {
             const uint32_t u = static_cast<uint32_t>(v);
-            for (int k = 0; k < 4; ++k) {
+            for (int k = 0; k < kMeshWordBytes; ++k) {
                 out.push_back(static_cast<uint8_t>(u >> (8 * k)));
             }
         };

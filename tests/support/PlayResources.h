@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "catalog/ResourceCatalog.h"
+#include "support/MeshFile.h"
 #include "support/PngData.h"
 #include "support/TestDirectory.h"
 #include "support/OggData.h"
@@ -18,22 +19,14 @@
 
 namespace playtest {
 
+// A still triangle a hundred units behind the origin (values in fixed-point
+// units).
 inline std::vector<uint8_t> farMeshBytes() {
-    std::vector<uint8_t> out = {'m', 's', 'h', '1'};
-    auto i32 = [&out](int32_t v) {
-        for (int i = 0; i < 4; ++i) out.push_back(static_cast<uint8_t>(static_cast<uint32_t>(v) >> (8 * i)));
-    };
-    i32(3);
-    for (int v = 0; v < 6; ++v) i32(v == 2 ? 10000 : 0);
-    i32(1);
-    i32(0);
-    for (int v = 0; v < 3; ++v) {
-        i32(-1000000);
-        i32(v * 100);
-        i32(v == 2 ? 100 : 0);
-    }
-    for (int v = 0; v < 9; ++v) out.push_back(v % 3 == 0 ? 127 : 0);
-    return out;
+    MeshFile file = MeshFile::plain(3, {0});
+    file.texCoords = {0, 0, 10000, 0, 0, 0};
+    file.frames[0].positions = {-1000000, 0, 0, -1000000, 100, 0, -1000000, 200, 100};
+    file.frames[0].normals = {kMeshNormalUnits, 0, 0, kMeshNormalUnits, 0, 0, kMeshNormalUnits, 0, 0};
+    return file.bytes();
 }
 
 inline std::string resourcePath(int32_t n) { return "res/" + std::to_string(n) + ".dat"; }

@@ -23,6 +23,7 @@
 #include "engine/ResourceCache.h"
 #include "engine/ResourcesByNumber.h"
 #include "play/PlayScreen.h"
+#include "support/MeshFile.h"
 #include "support/PlayResources.h"
 #include "support/PngData.h"
 #include "support/TestDirectory.h"
@@ -44,28 +45,18 @@ inline uint32_t& fakeNow() {
 inline uint32_t fakeTicks() { return fakeNow(); }
 inline void fakeDelay(uint32_t milliseconds) { fakeNow() += milliseconds; }
 
-// A one-triangle mesh with the given number of keyframes, one second apart.
+// A one-triangle mesh with the given number of keyframes, one second apart,
+// far behind every camera of the screens (values in fixed-point units).
 inline std::vector<uint8_t> makeMeshBytes(int32_t frames) {
-    std::vector<uint8_t> out = {'m', 's', 'h', '1'};
-    auto i32 = [&out](int32_t v) {
-        for (int i = 0; i < 4; ++i) out.push_back(static_cast<uint8_t>(static_cast<uint32_t>(v) >> (8 * i)));
-    };
-    i32(3);
-    for (int v = 0; v < 3; ++v) {
-        i32(v * 5000);
-        i32(v == 2 ? 10000 : 0);
+    std::vector<int32_t> keys;
+    for (int32_t k = 0; k < frames; ++k) keys.push_back(k * kMeshFixedPointUnits);
+    MeshFile file = MeshFile::plain(3, keys);
+    file.texCoords = {0, 0, 5000, 0, 10000, 10000};
+    for (MeshFileFrame& frame : file.frames) {
+        frame.positions = {-100000, 0, 0, -100000, 100, 0, -100000, 200, 100};
+        frame.normals = {kMeshNormalUnits, 0, 0, kMeshNormalUnits, 0, 0, kMeshNormalUnits, 0, 0};
     }
-    i32(frames);
-    for (int32_t k = 0; k < frames; ++k) {
-        i32(k * 10000);
-        for (int v = 0; v < 3; ++v) {
-            i32(-100000);  // far behind every camera of the screens
-            i32(v * 100);
-            i32(v == 2 ? 100 : 0);
-        }
-        for (int v = 0; v < 9; ++v) out.push_back(v % 3 == 0 ? 127 : 0);
-    }
-    return out;
+    return file.bytes();
 }
 
 // The colour that identifies picture n in read-back: red n mod 256, green 200,
