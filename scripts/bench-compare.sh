@@ -8,11 +8,13 @@
 # (each with its own res folder) in turn, A B A B ..., N rounds (default 3), at
 # W x H (default 1920 x 1080) under one Xvfb of that size, so that both see the
 # same machine and the same drift of its load. Then prints per room variant the
-# median over the rounds of the room's build, frame p50, p99, main-thread CPU
-# and all-threads CPU per frame (ms) for both, and the ratios new / base. --frames is passed on to
-# the bench; --rooms too where the bench knows it (an older one runs every
-# room), and only those rooms are shown. The machine's load before and after is printed too:
-# timings are only worth comparing on a quiet machine.
+# median over the rounds of the room's build, its first frame, frame p50, p99,
+# main-thread CPU and all-threads CPU per frame (ms) for both, and the ratios
+# new / base, then the sums of those medians over the variants shown.
+# --frames is passed on to the bench; --rooms too where the bench knows it (an
+# older one runs every room), and only those rooms are shown. The machine's
+# load before and after is printed too: timings are only worth comparing on a
+# quiet machine.
 set -e
 if [ $# -lt 2 ]; then
   echo "usage: $0 BASE_BUILD NEW_BUILD [--rounds N] [--frames N] [--rooms N[,N...]] [--size W H]" >&2
@@ -92,7 +94,7 @@ for side in base new; do
       $1 ~ /^[0-9]+$/ && NF >= 10 && $NF ~ /^[0-9.]+$/ && $(NF - 8) ~ /^[0-9.]+$/ && (rooms == ",," || index(rooms, "," $1 ",")) {
         label = $1
         for (k = 2; k <= NF - 9; ++k) label = label " " $k
-        print side "\t" label "\t" $(NF - 8) "\t" $(NF - 6) "\t" $(NF - 5) "\t" $(NF - 3) "\t" $(NF - 2)
+        print side "\t" label "\t" $(NF - 8) "\t" $(NF - 7) "\t" $(NF - 6) "\t" $(NF - 5) "\t" $(NF - 3) "\t" $(NF - 2)
       }' "$file"
   done
 done >"$work/rows.tsv"
@@ -107,16 +109,23 @@ awk -F '\t' '
   function ratio(a, b) { return b > 0 ? sprintf("%.2f", a / b) : "-" }
   {
     if (!($2 in seen)) { seen[$2] = 1; order[++count] = $2 }
-    for (c = 3; c <= 7; ++c) values[$1, $2, c] = values[$1, $2, c] " " $c
+    for (c = 3; c <= 8; ++c) values[$1, $2, c] = values[$1, $2, c] " " $c
   }
   END {
-    printf "%-18s | %34s | %34s | %29s\n", "", "base: build p50 p99 main all", "new: build p50 p99 main all",
-           "new/base: build p50 p99 main all"
+    printf "%-18s | %41s | %41s | %35s\n", "", "base: build first p50 p99 main all",
+           "new: build first p50 p99 main all", "new/base: build first p50 p99 main all"
     for (r = 1; r <= count; ++r) {
       v = order[r]
-      for (c = 3; c <= 7; ++c) { b[c] = median(values["base", v, c]); n[c] = median(values["new", v, c]) }
-      printf "%-18s | %6.1f %6.1f %6.1f %6.2f %6.1f | %6.1f %6.1f %6.1f %6.2f %6.1f | %5s %5s %5s %5s %5s\n", v,
-             b[3], b[4], b[5], b[6], b[7], n[3], n[4], n[5], n[6], n[7], ratio(n[3], b[3]), ratio(n[4], b[4]),
-             ratio(n[5], b[5]), ratio(n[6], b[6]), ratio(n[7], b[7])
+      for (c = 3; c <= 8; ++c) { b[c] = median(values["base", v, c]); n[c] = median(values["new", v, c]) }
+      printf "%-18s | %6.1f %6.1f %6.1f %6.1f %6.2f %6.1f | %6.1f %6.1f %6.1f %6.1f %6.2f %6.1f |", v,
+             b[3], b[4], b[5], b[6], b[7], b[8], n[3], n[4], n[5], n[6], n[7], n[8]
+      for (c = 3; c <= 8; ++c) { printf " %5s", ratio(n[c], b[c]); bSum[c] += b[c]; nSum[c] += n[c] }
+      printf "\n"
+    }
+    if (count > 1) {
+      printf "%-18s | %6.1f %6.1f %6.1f %6.1f %6.2f %6.1f | %6.1f %6.1f %6.1f %6.1f %6.2f %6.1f |", "sum of medians",
+             bSum[3], bSum[4], bSum[5], bSum[6], bSum[7], bSum[8], nSum[3], nSum[4], nSum[5], nSum[6], nSum[7], nSum[8]
+      for (c = 3; c <= 8; ++c) printf " %5s", ratio(nSum[c], bSum[c])
+      printf "\n"
     }
   }' "$work/rows.tsv"
