@@ -298,7 +298,9 @@ void SceneObject::drawSceneObjectWithReflection(const ViewFrustum& view, float w
     glPopMatrix();
 }
 
-bool SceneObject::isReflectionLeftOver() const { return mesh && !fadeFromMesh && mesh->hasOverlappingFaces(); }
+bool SceneObject::isReflectionLeftOver() const {
+    return mesh && !fadeFromMesh && mesh->showsOverlappingFaces(animTime);
+}
 
 void SceneObject::drawSceneObjectAttachments() {
     for (const std::unique_ptr<GlowSprite>& sprite : glows) {
