@@ -84,7 +84,6 @@ void Mesh::clear() {
     }
     releaseVector(clusters);
     releaseVector(faceSets);
-    releaseVector(keyframeOverlaps);
     releaseVector(wholeListWaiting);
     wholeListsWaiting = 0;
     frameCount = 0;
@@ -275,24 +274,11 @@ void Mesh::findOverlappingFaces() {
     // Every pose blends two keyframes, and faces that overlap in one keyframe
     // may lie apart in the first (a prop that unfolds, a hat put on): all are
     // looked at, but for a keyframe that repeats the one before it.
-    // Which keyframes have faces that overlap is kept too, so that a pose
-    // between two keyframes without any is drawn as a mesh without overlaps.
     std::vector<bool> marks(static_cast<size_t>(vertexCount / 3), false);
-    std::vector<bool> frameMarks;
-    keyframeOverlaps.assign(static_cast<size_t>(frameCount), false);
     FaceOverlap overlap;
     for (int32_t k = 0; k < frameCount; ++k) {
-        if (k > 0 && framePositions[k] == framePositions[k - 1]) {
-            keyframeOverlaps[k] = keyframeOverlaps[k - 1];
-            continue;
-        }
-        frameMarks.assign(marks.size(), false);
-        overlap.addOverlappingFaces(framePositions[k], frameMarks);
-        for (size_t t = 0; t < marks.size(); ++t) {
-            if (frameMarks[t]) {
-                marks[t] = true;
-                keyframeOverlaps[k] = true;
-            }
+        if (k == 0 || framePositions[k] != framePositions[k - 1]) {
+            overlap.addOverlappingFaces(framePositions[k], marks);
         }
     }
     overlappingFaces = std::find(marks.begin(), marks.end(), true) != marks.end();
@@ -492,29 +478,8 @@ void Mesh::pose(float t) {
     }
 }
 
-bool Mesh::showsOverlappingFaces(float t) const {
-    if (!overlappingFaces) {
-        return false;
-    }
-    int32_t a = 0;
-    int32_t b = 0;
-    float f = 0.0f;
-    chooseFrames(wrapTime(t), a, b, f);
-    return keyframeOverlaps[static_cast<size_t>(a)] || keyframeOverlaps[static_cast<size_t>(b)];
-}
-
-bool Mesh::splitAt(float t, MeshFaces& faces) const {
-    if (faces == MeshFaces::all || showsOverlappingFaces(t)) {
-        return true;
-    }
-    // A pose without overlaps: every face is alone.
-    const bool any = faces == MeshFaces::alone;
-    faces = MeshFaces::all;
-    return any;
-}
-
 void Mesh::draw(float t, MeshFaces faces) {
-    if (frameCount == 0 || !splitAt(t, faces)) {
+    if (frameCount == 0) {
         return;
     }
     if (displayList == 0) {
@@ -530,7 +495,7 @@ void Mesh::draw(float t, MeshFaces faces) {
 }
 
 void Mesh::drawInView(float t, const ViewFrustum& view, MeshFaces faces) {
-    if (frameCount == 0 || !splitAt(t, faces)) {
+    if (frameCount == 0) {
         return;
     }
     if (clusters.empty()) {

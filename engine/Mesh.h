@@ -32,9 +32,9 @@ public:
     bool load(const char* path);
     // Draws the pose at time t (seconds) of the looping animation; texture,
     // colour and transform are the caller's. An empty mesh draws nothing.
-    // faces picks all of them or one side of the split of the pose at t (in a
-    // pose that shows no overlaps, see showsOverlappingFaces, every face is
-    // alone); the faces of each set keep their order.
+    // faces picks all of them or one side of hasOverlappingFaces's split (for
+    // a mesh without overlaps every face is alone); the faces of each set keep
+    // their order.
     void draw(float t, MeshFaces faces = MeshFaces::all);
     // Draws at t clamped to the first and last key time.
     void drawClamped(float t);
@@ -93,10 +93,6 @@ public:
     // area (facesOverlapInOnePlane), where a blended pass lands twice; the
     // faces that do in any keyframe are the overlapping ones of draw's split.
     bool hasOverlappingFaces() const { return overlappingFaces; }
-    // Whether the pose at t shows them: one of the two keyframes it blends has
-    // faces that overlap. Poses between two keyframes without any are drawn
-    // as a mesh without overlaps.
-    bool showsOverlappingFaces(float t) const;
 
     // Test seam: the work positions, writable, so that a test can mark them
     // and see whether the next draw recomputed them.
@@ -117,10 +113,6 @@ private:
     // The sets of lone and overlapping faces of each part (cluster) from
     // every keyframe's marks, and hasOverlappingFaces.
     void findOverlappingFaces();
-    // For a draw of faces at t: false when nothing is to be drawn (the
-    // overlapping faces of a pose without overlaps); faces becomes all where
-    // the pose has every face alone.
-    bool splitAt(float t, MeshFaces& faces) const;
     // The clusters, or 1 for a mesh without them.
     int32_t partCount() const;
     int32_t listCount() const;
@@ -159,8 +151,6 @@ private:
     std::vector<Cluster> clusters;
     // Per part, empty unless some faces overlap.
     std::vector<MeshFaceSets> faceSets;
-    // Per keyframe, whether some of its faces overlap.
-    std::vector<bool> keyframeOverlaps;
     // Per split part of a compiled mesh, whether the list of all its faces is
     // still to be compiled: a joined object draws its two sets and never
     // needs it, so it is compiled only when asked for.

@@ -298,9 +298,7 @@ void SceneObject::drawSceneObjectWithReflection(const ViewFrustum& view, float w
     glPopMatrix();
 }
 
-bool SceneObject::isReflectionLeftOver() const {
-    return mesh && !fadeFromMesh && mesh->showsOverlappingFaces(animTime);
-}
+bool SceneObject::isReflectionLeftOver() const { return mesh && !fadeFromMesh && mesh->hasOverlappingFaces(); }
 
 void SceneObject::drawSceneObjectAttachments() {
     for (const std::unique_ptr<GlowSprite>& sprite : glows) {

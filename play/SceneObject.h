@@ -76,13 +76,12 @@ public:
     bool isReflectionJoinable() const;
     // The main pass and the reflection in one pass, on two texture units: the
     // reflection mixed in at weight, as the second pass blended at alpha
-    // weight would give. Only for a joinable object. The overlapping faces of
-    // a pose that shows them get the main pass alone: their reflection is left
-    // to the second pass (isReflectionLeftOver), which lands on them twice as
-    // before.
+    // weight would give. Only for a joinable object. The mesh's overlapping
+    // faces get the main pass alone: their reflection is left to the second
+    // pass (isReflectionLeftOver), which lands on them twice as before.
     void drawSceneObjectWithReflection(const ViewFrustum& view, float weight);
     // Whether drawSceneObjectWithReflection leaves the reflection of the
-    // overlapping faces of the mesh's present pose to drawSceneObjectSecondPass.
+    // mesh's overlapping faces to drawSceneObjectSecondPass.
     bool isReflectionLeftOver() const;
     // Every attached glow sprite at the present position of its vertex.
     void drawSceneObjectAttachments();

@@ -184,19 +184,6 @@ TEST_F(SceneObjectReflectionTest, FacesLaidOnOneAnotherKeepTheirSecondPass) {
         EXPECT_GT(largestDifference(twoPasses, drawJoined(false)), 10);
     }
 
-    // A strip that lies on the quad only in the last keyframe: a pose that
-    // does not blend that keyframe leaves no reflection over.
-    std::vector<float> apart = faces;
-    for (size_t k = 2 * 18 + 2; k < apart.size(); k += 3) {
-        apart[k] += 3.0f;
-    }
-    writeMesh(13, makeMeshBytes({Frame{0.0f, apart}, Frame{1.0f, apart}, Frame{2.0f, faces}}));
-    object->setSceneObjectMesh(13);
-    for (float time : {0.5f, 1.5f}) {
-        object->animTime = time;
-        EXPECT_EQ(time > 1.0f, object->isReflectionLeftOver()) << time;
-    }
-
     // A cross-fade blends whole meshes, which cannot be split: both passes.
     object->crossFadeSceneObjectMesh(10, 1.0f);
     EXPECT_FALSE(object->isReflectionJoinable());
