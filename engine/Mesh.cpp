@@ -17,13 +17,6 @@
 
 namespace {
 
-// A fixed-point word of the file as a float: the unit is taken in single
-// precision and applied in double precision.
-float fixedToFloat(int32_t value) {
-    const float unit = 1.0f / static_cast<float>(kMeshFixedPointUnits);
-    return static_cast<float>(static_cast<double>(value) * static_cast<double>(unit));
-}
-
 int32_t readI32(MemoryReader& reader) { return static_cast<int32_t>(reader.readU32()); }
 
 // The little-endian signed word at p.
@@ -143,8 +136,8 @@ bool Mesh::parse(MemoryReader& reader) {
     }
     texCoords.resize(2 * static_cast<size_t>(v));
     for (size_t k = 0; k < texCoords.size(); k += 2) {
-        texCoords[k] = fixedToFloat(wordAt(uv + kMeshWordBytes * k));
-        texCoords[k + 1] = 1.0f - fixedToFloat(wordAt(uv + kMeshWordBytes * (k + 1)));
+        texCoords[k] = meshFixedToFloat(wordAt(uv + kMeshWordBytes * k));
+        texCoords[k + 1] = 1.0f - meshFixedToFloat(wordAt(uv + kMeshWordBytes * (k + 1)));
     }
     const int32_t f = readI32(reader);
     if (reader.failed() || f < 1) {
@@ -166,7 +159,7 @@ bool Mesh::parse(MemoryReader& reader) {
         if (!record) {
             return false;
         }
-        const float time = fixedToFloat(wordAt(record));
+        const float time = meshFixedToFloat(wordAt(record));
         if (time < 0.0f || time < previous) {
             return false;
         }
@@ -177,8 +170,8 @@ bool Mesh::parse(MemoryReader& reader) {
         float* position = framePositions[k].data();
         float* normal = frameNormals[k].data();
         for (size_t n = 0; n < floats; ++n) {
-            position[n] = fixedToFloat(wordAt(positions + kMeshWordBytes * n));
-            normal[n] = static_cast<float>(static_cast<int8_t>(normals[n])) / static_cast<float>(kMeshNormalUnits);
+            position[n] = meshFixedToFloat(wordAt(positions + kMeshWordBytes * n));
+            normal[n] = meshNormalToFloat(static_cast<int8_t>(normals[n]));
         }
     }
     workPositions.resize(floats);

@@ -36,6 +36,18 @@ constexpr int32_t kMeshFrameVertexBytes = kMeshPositionBytes + kMeshNormalBytes;
 constexpr int32_t kMeshFixedPointUnits = 10000;
 // A normal byte counts units of 1 / kMeshNormalUnits: -127 to 127 for -1 to 1.
 constexpr int32_t kMeshNormalUnits = 127;
+// The fixed-point unit in single precision.
+constexpr float kMeshFixedPointUnit = 1.0f / static_cast<float>(kMeshFixedPointUnits);
+
+// A fixed-point word as the game reads it: the single-precision unit applied
+// in double precision, then rounded to float.
+constexpr float meshFixedToFloat(int32_t word) {
+    return static_cast<float>(static_cast<double>(word) * static_cast<double>(kMeshFixedPointUnit));
+}
+// A normal byte as the game reads it, -1 to 1.
+constexpr float meshNormalToFloat(int8_t byte) {
+    return static_cast<float>(byte) / static_cast<float>(kMeshNormalUnits);
+}
 
 // Bytes of one keyframe record of a mesh of the given vertices.
 constexpr int64_t meshRecordBytes(int64_t vertices) { return kMeshKeyTimeBytes + kMeshFrameVertexBytes * vertices; }

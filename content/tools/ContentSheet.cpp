@@ -54,7 +54,6 @@ struct MeshData {
 };
 
 bool parseMesh(const std::vector<uint8_t>& d, MeshData& m) {
-    const float unit = 1.0f / kMeshFixedPointUnits;
     if (d.size() < size_t(kMeshMagicBytes + kMeshCountBytes)) return false;
     if (std::memcmp(d.data(), kMeshMagic, kMeshMagicBytes) != 0) return false;
     size_t at = kMeshMagicBytes;
@@ -65,13 +64,16 @@ bool parseMesh(const std::vector<uint8_t>& d, MeshData& m) {
         return v;
     };
     m.vertices = next();
-    for (int i = 0; i < 2 * m.vertices; ++i) m.uv.push_back(i % 2 ? 1.0f - next() * unit : next() * unit);
+    for (int i = 0; i < 2 * m.vertices; ++i) {
+        const float value = next() * kMeshFixedPointUnit;
+        m.uv.push_back(i % 2 ? 1.0f - value : value);
+    }
     const int frames = next();
     for (int f = 0; f < frames && at < d.size(); ++f) {
         next();
         std::vector<float> p(size_t(m.vertices) * 3), n(size_t(m.vertices) * 3);
-        for (float& x : p) x = next() * unit;
-        for (float& x : n) x = at < d.size() ? int8_t(d[at++]) / float(kMeshNormalUnits) : 0.0f;
+        for (float& x : p) x = next() * kMeshFixedPointUnit;
+        for (float& x : n) x = at < d.size() ? meshNormalToFloat(int8_t(d[at++])) : 0.0f;
         m.positions.push_back(p);
         m.normals.push_back(n);
     }

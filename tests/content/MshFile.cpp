@@ -68,7 +68,7 @@ bool parseMsh(const std::vector<uint8_t>& data, MshFile& out, std::string& why) 
         out.keyTimes.push_back(t);
         std::vector<float> p(size_t(count) * 3), n(size_t(count) * 3);
         for (float& x : p) x = float(fixedValue(c.next()));
-        for (float& x : n) x = c.byte() / float(kMeshNormalUnits);
+        for (float& x : n) x = meshNormalToFloat(c.byte());
         if (c.over) {
             why = "ends early";
             return false;

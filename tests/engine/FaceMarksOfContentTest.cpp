@@ -23,7 +23,6 @@ std::vector<std::vector<float>> posesOf(const std::string& path) {
     MemoryReader reader;
     reader.loadFile(path.c_str());
     std::vector<std::vector<float>> poses;
-    const float unit = 1.0f / static_cast<float>(kMeshFixedPointUnits);
     for (char c : kMeshMagic) {
         if (reader.failed() || reader.readByte() != static_cast<uint8_t>(c)) {
             return poses;
@@ -38,7 +37,7 @@ std::vector<std::vector<float>> posesOf(const std::string& path) {
         reader.readU32();
         std::vector<float> pose(3 * static_cast<size_t>(vertices));
         for (float& v : pose) {
-            v = static_cast<float>(static_cast<double>(readI32(reader)) * static_cast<double>(unit));
+            v = meshFixedToFloat(readI32(reader));
         }
         for (int32_t k = 0; k < kMeshNormalBytes * vertices; ++k) {
             reader.readByte();
